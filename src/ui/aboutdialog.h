@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+namespace tw {
+
+// The about box: the title picture with the about text over it.
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_picture;
+    QString m_text;
+};
+
+} // namespace tw
