@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commandline.h"
 #include "ui/desktopsession.h"
 #include "ui/game.h"
