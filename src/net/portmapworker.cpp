@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "net/portmapworker.h"
+
+#include "net/peeraddress.h"
+
+#include <algorithm>
+
+namespace tw {
+
+PortMapWorker::PortMapWorker(GatewayFactory factory,
+                             std::shared_ptr<const std::atomic_bool> stopping)
+    : m_factory(std::move(factory)), m_stopping(std::move(stopping)), m_renewTimer(this)
+{
+    m_renewTimer.setSingleShot(true);
+    connect(&m_renewTimer, &QTimer::timeout, this, &PortMapWorker::renew);
+}
+
+std::chrono::seconds PortMapWorker::renewalDelay(qint64 leaseSeconds)
+{
+    constexpr qint64 kShortest = 30;
+    constexpr qint64 kLongest = 30 * 60;
+    if (leaseSeconds <= 0)
+        return std::chrono::seconds(kLongest);
+    return std::chrono::seconds(std::clamp(leaseSeconds / 2, kShortest, kLongest));
+}
+
+void PortMapWorker::setState(const PortMapState &state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(m_state);
+}
+
+Gateway::Added PortMapWorker::map(Gateway &gateway, quint16 internalPort)
+{
+    Gateway::Added added;
+    for (int k = 0; k < kPortsTried && internalPort + k <= 65535 && !stopping(); ++k) {
+        const auto asked = static_cast<quint16>(internalPort + k);
+        added = gateway.add(internalPort, asked, kLeaseSeconds);
+        if (added.outcome == Gateway::Outcome::Added) {
+            // NAT-PMP chooses the external port; a port outside 1..65535
+            // is no mapping anyone could reach.
+            if (added.externalPort < 1 || added.externalPort > 65535) {
+                gateway.remove(internalPort, asked);
+                return {Gateway::Outcome::Refused, 0, 0};
+            }
+            return added;
+        }
+        if (added.outcome != Gateway::Outcome::PortTaken)
+            return added;
+    }
+    return added;
+}
+
+void PortMapWorker::start(quint16 internalPort)
+{
+    removeMapping();
+    m_internalPort = internalPort;
+    setState(PortMapState::inPhase(PortMapState::Phase::Searching));
+    if (m_gateways.empty() && m_factory)
+        m_gateways = m_factory();
+
+    auto failure = PortMapState::Failure::NoGateway;
+    for (const auto &gateway : m_gateways) {
+        if (stopping())
+            return;
+        const auto reported = gateway->find();
+        if (!reported || stopping())
+            continue;
+        const Gateway::Added added = map(*gateway, internalPort);
+        if (added.outcome != Gateway::Outcome::Added) {
+            // The most telling reason wins: a port taken says more than a
+            // refusal, which says more than silence.
+            if (added.outcome == Gateway::Outcome::PortTaken)
+                failure = PortMapState::Failure::PortTaken;
+            else if (failure == PortMapState::Failure::NoGateway)
+                failure = PortMapState::Failure::Refused;
+            continue;
+        }
+        m_active = gateway.get();
+        m_externalPort = static_cast<quint16>(added.externalPort);
+        PortMapState mapped = PortMapState::inPhase(PortMapState::Phase::Mapped);
+        mapped.method = gateway->method();
+        if (const auto external = checkExternalAddress(*reported)) {
+            mapped.externalAddress = external->text;
+            mapped.behindAnotherNat = external->behindAnotherNat;
+        }
+        mapped.externalPort = m_externalPort;
+        setState(mapped);
+        m_renewTimer.start(renewalDelay(added.leaseSeconds));
+        return;
+    }
+    if (stopping())
+        return;
+    setState(PortMapState::failedFor(failure));
+}
+
+void PortMapWorker::renew()
+{
+    if (!m_active || stopping())
+        return;
+    const Gateway::Added added = m_active->add(m_internalPort, m_externalPort, kLeaseSeconds);
+    if (added.outcome == Gateway::Outcome::Added && added.externalPort == m_externalPort) {
+        m_renewTimer.start(renewalDelay(added.leaseSeconds));
+        return;
+    }
+    // Lost (a restarted router, a port given to someone else, a new port
+    // granted): map afresh so that the state shown says where we are.
+    start(m_internalPort);
+}
+
+void PortMapWorker::stop()
+{
+    removeMapping();
+    setState({});
+}
+
+void PortMapWorker::removeMapping()
+{
+    m_renewTimer.stop();
+    if (m_active)
+        m_active->remove(m_internalPort, m_externalPort);
+    m_active = nullptr;
+    m_externalPort = 0;
+}
+
+} // namespace tw
