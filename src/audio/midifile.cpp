@@ -37,9 +37,9 @@ namespace tw {
 namespace {
 
 constexpr int HeaderSize = 14;
-constexpr int ChunkHeaderSize = 8;
+constexpr int MidiChunkHeaderSize = 8;
 constexpr qint64 DefaultTempo = 500'000; // microseconds per quarter note: 120 bpm
-static_assert(HeaderSize == ChunkHeaderSize + 6);
+static_assert(HeaderSize == MidiChunkHeaderSize + 6);
 
 class Reader
 {
@@ -198,7 +198,7 @@ std::optional<MidiTiming> MidiTiming::parse(QByteArrayView data)
     MidiTiming timing;
     std::vector<TempoChange> tempo;
     for (quint32 found = 0; found < tracks;) {
-        if (!in.has(ChunkHeaderSize))
+        if (!in.has(MidiChunkHeaderSize))
             return std::nullopt;
         const QByteArrayView type = in.take(4);
         const quint32 length = *in.bigEndian(4);

@@ -28,10 +28,11 @@ namespace tw {
 namespace {
 
 constexpr int RiffHeaderSize = 12;
-constexpr int ChunkHeaderSize = 8;
+constexpr int RiffChunkHeaderSize = 8;
 constexpr int FormatSize = 16;
 constexpr int ExtensibleFormatSize = 40;
-constexpr int CanonicalHeaderSize = RiffHeaderSize + ChunkHeaderSize + FormatSize + ChunkHeaderSize;
+constexpr int CanonicalHeaderSize =
+    RiffHeaderSize + RiffChunkHeaderSize + FormatSize + RiffChunkHeaderSize;
 static_assert(CanonicalHeaderSize == 44, "the common 44-byte header: RIFF, fmt and data");
 
 quint32 le(QByteArrayView data, qsizetype at, int bytes)
@@ -52,10 +53,10 @@ std::optional<WaveImage> WaveImage::parse(QByteArrayView image)
 
     std::optional<WaveImage> format;
     qsizetype at = RiffHeaderSize;
-    while (image.size() - at >= ChunkHeaderSize) {
+    while (image.size() - at >= RiffChunkHeaderSize) {
         const QByteArrayView id = image.sliced(at, 4);
         const qint64 size = le(image, at + 4, 4);
-        const qsizetype body = at + ChunkHeaderSize;
+        const qsizetype body = at + RiffChunkHeaderSize;
         if (size > image.size() - body)
             return std::nullopt;
         if (id == QByteArrayView("fmt ")) {

@@ -4,15 +4,9 @@
 // Devices that record what the music and sound logic asks of them.
 
 #include "audio/audio.h"
+#include "common/printers.h"
 
 #include <QStringList>
-#include <ostream>
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace tw::test {
 

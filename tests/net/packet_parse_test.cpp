@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/printers.h"
 #include "net/packet.h"
-#include "print_bytes.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/printers.h"
 #include "records/players.h"
 #include "records/records.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
-
-[[maybe_unused]] static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace tw {
 namespace {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/printers.h"
 #include "model/random.h"
 #include "records/records.h"
 
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
-
-[[maybe_unused]] static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace tw {
 namespace {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/printers.h"
 #include "records/scoredata.h"
 
 #include <QByteArray>
@@ -6,18 +7,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-[[maybe_unused]] static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace tw {
 namespace {
-
-QByteArray bytesOf(const ScoreBlock &data)
-{
-    return encodeScoreBlock(data);
-}
 
 // The stored bytes of a block with known values, checked at their offsets.
 TEST(ScoreDataLayout, GoldenBytes)
@@ -41,7 +32,7 @@ TEST(ScoreDataLayout, GoldenBytes)
     data.playerName.length = 2;
     std::memcpy(data.playerName.chars, "Jo", 2);
 
-    const QByteArray bytes = bytesOf(data);
+    const QByteArray bytes = encodeScoreBlock(data);
     const QByteArray record = bytes.mid(72, 72);
     EXPECT_EQ(record.mid(0, 4).toHex(' '), "03 41 6e 6e");
     EXPECT_EQ(record.mid(36, 4).toHex(' '), "04 03 02 01");

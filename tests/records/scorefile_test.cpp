@@ -17,11 +17,6 @@
 namespace tw {
 namespace {
 
-QByteArray bytesOf(const ScoreBlock &data)
-{
-    return encodeScoreBlock(data);
-}
-
 // The file as the layers define it: magic and units, then the check byte.
 QByteArray layered(const QByteArray &payload)
 {
@@ -97,7 +92,7 @@ TEST_F(ScoreFile, SaveThenLoadRestoresEveryByte)
 
     ScoreBlock loaded = noisyScoreData(12);
     ASSERT_TRUE(load(loaded));
-    EXPECT_EQ(bytesOf(loaded), bytesOf(saved));
+    EXPECT_EQ(encodeScoreBlock(loaded), encodeScoreBlock(saved));
     EXPECT_EQ(readFile(), onDisk);
     EXPECT_TRUE(systemDirectoryEmpty());
 }
@@ -111,7 +106,7 @@ TEST_F(ScoreFile, SaveWritesTheThreeLayersWithNormalizedNames)
     for (const PlayerRecord &record : data.players)
         EXPECT_EQ(QByteArray(record.name.chars + record.name.length, 32 - record.name.length),
                   QByteArray(32 - record.name.length, '\0'));
-    EXPECT_EQ(readFile(), layered(bytesOf(data)));
+    EXPECT_EQ(readFile(), layered(encodeScoreBlock(data)));
 }
 
 TEST_F(ScoreFile, ZeroBlockIsSixBytes)
@@ -130,16 +125,16 @@ TEST_F(ScoreFile, DefaultsSurviveTheRoundTrip)
     ASSERT_TRUE(saveScoreFile(defaults, m_data.path()));
     ScoreBlock loaded;
     ASSERT_TRUE(load(loaded));
-    EXPECT_EQ(bytesOf(loaded), bytesOf(defaults));
+    EXPECT_EQ(encodeScoreBlock(loaded), encodeScoreBlock(defaults));
 }
 
 TEST_F(ScoreFile, MissingFileIsNoLoad)
 {
     ScoreBlock data;
     setDefaultScoreData(data);
-    const QByteArray before = bytesOf(data);
+    const QByteArray before = encodeScoreBlock(data);
     EXPECT_FALSE(load(data));
-    EXPECT_EQ(bytesOf(data), before);
+    EXPECT_EQ(encodeScoreBlock(data), before);
 }
 
 TEST_F(ScoreFile, DamagedOrInvalidFilesAreRejectedAndLeftAlone)
@@ -148,7 +143,7 @@ TEST_F(ScoreFile, DamagedOrInvalidFilesAreRejectedAndLeftAlone)
     setDefaultScoreData(good);
     setRecordName(good.players[4], u"Ann");
     good.players[4].free = 0;
-    const QByteArray payload = bytesOf(good);
+    const QByteArray payload = encodeScoreBlock(good);
 
     const QByteArray valid = layered(payload);
     QByteArray lastByteChanged = valid;
@@ -177,9 +172,9 @@ TEST_F(ScoreFile, DamagedOrInvalidFilesAreRejectedAndLeftAlone)
         SCOPED_TRACE(name);
         writeFile(bytes);
         ScoreBlock target = noisyScoreData(3);
-        const QByteArray before = bytesOf(target);
+        const QByteArray before = encodeScoreBlock(target);
         EXPECT_FALSE(load(target));
-        EXPECT_EQ(bytesOf(target), before);
+        EXPECT_EQ(encodeScoreBlock(target), before);
         EXPECT_EQ(readFile(), bytes);
         EXPECT_TRUE(systemDirectoryEmpty());
     }
@@ -199,9 +194,9 @@ TEST_F(ScoreFile, WhatIsNotAPlainFileIsNoLoadAndIsLeftWhereItIs)
         SCOPED_TRACE(odd.kind);
         ASSERT_TRUE(test::makeOddFile(odd, filePath()));
         ScoreBlock data = noisyScoreData(7);
-        const QByteArray before = bytesOf(data);
+        const QByteArray before = encodeScoreBlock(data);
         EXPECT_FALSE(load(data));
-        EXPECT_EQ(bytesOf(data), before);
+        EXPECT_EQ(encodeScoreBlock(data), before);
         EXPECT_FALSE(saveScoreFile(data, m_data.path()));
         EXPECT_TRUE(test::isOddFileIntact(odd, filePath()));
         EXPECT_EQ(dataDirectoryEntries(), QStringList{QLatin1String(ScoreFileName)});

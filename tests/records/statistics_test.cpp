@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/printers.h"
 #include "records/records.h"
 #include "records/statistics.h"
 
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
-
-[[maybe_unused]] static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace tw {
 namespace {

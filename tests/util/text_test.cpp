@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/printers.h"
 #include "util/cp1251.h"
 #include "util/digits.h"
 #include "util/duration.h"
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
-
-[[maybe_unused]] static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace tw {
 namespace {

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <ostream>
 
-// Shows bytes in test failures as text, bytes outside printable ASCII as \xNN.
+// How GoogleTest shows Qt's strings in failures. Both live in the global
+// namespace, where argument-dependent lookup finds them.
+
+// Bytes as text, bytes outside printable ASCII as \xNN.
 inline void PrintTo(const QByteArray &bytes, std::ostream *os)
 {
     *os << '"';
@@ -18,4 +22,9 @@ inline void PrintTo(const QByteArray &bytes, std::ostream *os)
         }
     }
     *os << '"';
+}
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
 }
