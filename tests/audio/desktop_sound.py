@@ -45,7 +45,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
 from pulseserver import PulseServer  # noqa: E402
 from twdriver import (MAIN_ABORT, MAIN_MUSIC, MAIN_SOUND, Display, Failure,  # noqa: E402
-                      Game, Pixels, answer_time, around, check, free_display, opponent_cell,
+                      Game, Pixels, answer_time, around, check, opponent_cell,
                       shot_lines, step, tempdir, wait_until)
 
 SKIP = 77
@@ -488,7 +488,7 @@ def main():
     work = tempdir("tw-sound-")
     display = None
     try:
-        display = Display(free_display(300))
+        display = Display()
         SCENARIOS[name](exe, display, work)
     except Failure as failure:
         print("FAILED:", failure)

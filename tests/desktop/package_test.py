@@ -28,14 +28,6 @@ def run(*command, **kwargs):
     return subprocess.run(command, capture_output=True, text=True, **kwargs)
 
 
-def free_display():
-    for number in range(140, 200):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and \
-                not os.path.exists("/tmp/.X%d-lock" % number):
-            return number
-    raise twdriver.Failure("no free display number")
-
-
 def main(work):
     out = run("cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
               "-B", work)
@@ -81,7 +73,7 @@ def start_and_close(work, name, data_home):
     runtime = os.path.join(work, name + "-run")
     os.makedirs(home)
     os.makedirs(runtime, mode=0o700)
-    display = twdriver.Display(free_display())
+    display = twdriver.Display()
     env = {k: v for k, v in display.env.items() if not k.startswith("TARNWAKE_")}
     env.update(HOME=home, XDG_DATA_HOME=data_home(home), XDG_RUNTIME_DIR=runtime,
                TARNWAKE_SILENT="1", QT_QPA_PLATFORM="xcb", TARNWAKE_PORT_MAPPING="off")

@@ -40,7 +40,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import routers
 from twdriver import (MAIN_MUSIC, Display, Failure, Game, Pixels, answer_time, around,
-                      chat_both_ways, check, free_display, invite_and_play, print_journals, step,
+                      chat_both_ways, check, invite_and_play, print_journals, step,
                       tempdir, wait_until)
 
 SKIP = 77
@@ -266,8 +266,7 @@ def main():
     work = tempdir("twinternet")
     displays = []
     try:
-        for base in (500, 600):
-            displays.append(Display(free_display(base)))
+        displays = [Display(), Display()]
         with routers.HomeRouters(os.path.join(work, "routers"), count=2) as nets:
             both_mapped(exe, nets, work, displays)
             one_side_mapped(exe, nets, work, displays)

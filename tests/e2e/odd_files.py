@@ -46,7 +46,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from twdriver import (EDITOR_PORT_MAPPING, MAIN_ABORT, Display, Failure, Game,  # noqa: E402
-                      Pixels, check, free_display, step, tempdir, wait_until)
+                      Pixels, check, step, tempdir, wait_until)
 
 SKIP = 77
 # A start takes well under a second; the bound only tells a start held by an
@@ -347,11 +347,22 @@ class SilentDisplay:
 
     def __init__(self, kind):
         if kind == "unix":
-            number = free_display(700)
-            self.path = "/tmp/.X11-unix/X%d" % number
             os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
             self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-            self.listener.bind(self.path)
+            # Binding is the test for a free number: an X server holds its
+            # socket file, and two scripts cannot bind the same path.
+            for number in range(700 + os.getpid() % 200, 1000):
+                path = "/tmp/.X11-unix/X%d" % number
+                if os.path.exists("/tmp/.X%d-lock" % number):
+                    continue
+                try:
+                    self.listener.bind(path)
+                    break
+                except OSError:
+                    continue
+            else:
+                raise Failure("no free display number")
+            self.path = path
             self.name = ":%d" % number
         else:
             self.path = None
@@ -471,7 +482,7 @@ def main():
             print("skipped: %s is missing" % tool)
             return SKIP
     root = tempdir("tw-odd-")
-    display = Display(free_display(600))
+    display = Display()
     try:
         odd_files(exe, dump, display, root)
         odd_settings_files(exe, dump, display, root)

@@ -25,7 +25,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from twdriver import (Display, Failure, Game, MAIN_ABORT, Renames, check, free_display, step,
+from twdriver import (Display, Failure, Game, MAIN_ABORT, Renames, check, step,
                       tempdir, wait_until)
 
 SKIP = 77
@@ -90,7 +90,7 @@ def main():
 
     workdir = tempdir("tw-signals-")
     os.makedirs(os.path.join(workdir, "scratch"), mode=0o700)
-    display = Display(free_display(400))
+    display = Display()
     game = None
     try:
         score_file = os.path.join(workdir, "data", "tarnwake.hsc")

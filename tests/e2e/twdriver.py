@@ -60,16 +60,6 @@ def check(condition, text):
         raise Failure(text)
 
 
-def free_display(base):
-    """A display number from base on that no X server uses; scripts that may
-    run at the same time pass bases 100 apart."""
-    for number in range(base + os.getpid() % 300, 1000):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists(
-                "/tmp/.X%d-lock" % number):
-            return number
-    raise Failure("no free display number")
-
-
 def wait_until(condition, timeout, what, step=0.02):
     deadline = time.monotonic() + timeout
     while True:
@@ -82,18 +72,31 @@ def wait_until(condition, timeout, what, step=0.02):
 
 
 class Display:
-    """A virtual screen of its own."""
+    """A virtual screen of its own. Xvfb picks a free number itself and says
+    which once it accepts connections, so scripts that run at the same time
+    never race for a number."""
 
-    def __init__(self, number):
-        self.name = ":%d" % number
+    def __init__(self):
+        read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", self.name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        try:
+            while not number.endswith(b"\n"):
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    raise Failure("Xvfb did not start")
+                number += chunk
+        finally:
+            os.close(read_end)
+        self.name = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.name)
         # A program in another network namespace cannot reach the abstract
-        # socket that xdotool uses here; it needs the socket file, which the
-        # server may make a moment later.
-        socket_file = "/tmp/.X11-unix/X%d" % number
+        # socket that xdotool uses here; it needs the socket file.
+        socket_file = "/tmp/.X11-unix/X" + self.name[1:]
         wait_until(lambda: os.path.exists(socket_file)
                    and self.xdotool("getdisplaygeometry", check=False), 10,
                    "display " + self.name, step=0.1)

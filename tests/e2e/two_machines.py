@@ -52,14 +52,6 @@ def wait_linked_to(game, host, since=0):
     wait_until(linked, 10, "a link to %s in %s's journal" % (host, game.player))
 
 
-def free_display():
-    for number in range(140 + os.getpid() % 200, 1000):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists(
-                "/tmp/.X%d-lock" % number):
-            return number
-    raise Failure("no free display number")
-
-
 def records(dump, game):
     out = subprocess.run([dump, game.data, game.runtime], capture_output=True, text=True,
                          timeout=20)
@@ -374,8 +366,8 @@ def main():
                        "eve": "10.77.1.2"})
     displays = []
     try:
-        displays = [Display(free_display()), None]
-        displays[1] = Display(free_display())
+        displays = [Display(), None]
+        displays[1] = Display()
         if os.environ.get("TW_E2E_ONLY_LAN") != "1":
             scenario(exe, dump, work, nets, displays)
         lan_scenario(exe, work, nets, displays)
