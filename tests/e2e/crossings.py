@@ -186,7 +186,8 @@ def legal_fleet(shift):
 
 def serve_plain(name):
     """A plain peer that follows the protocol to the letter, driven by lines
-    on stdin ("invite") and telling on stdout what it does and sees."""
+    on stdin ("invite": its player presses Start; "abort": its player
+    leaves the match) and telling on stdout what it does and sees."""
     name = name.encode()
     say_lock = threading.Lock()
 
@@ -272,7 +273,9 @@ def serve_plain(name):
 
 
 class PlainPeer:
-    def __init__(self, nets, workdir):
+    """The plain peer, run in beta, and what it says."""
+
+    def __init__(self, nets):
         self.proc = subprocess.Popen(
             nets.exec_prefix("b") + [sys.executable, os.path.abspath(__file__), "plain", "Eve"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
@@ -356,9 +359,9 @@ def link(ann, peer, peer_name):
         peer.wait_entry("status", "Your opponent: Ann (area size: 10)")
 
 
-def against_plain(ann, pixels, nets, work):
+def against_plain(ann, pixels, nets):
     step("a plain peer and Ann cross %d times" % ROUNDS)
-    plain = PlainPeer(nets, work)
+    plain = PlainPeer(nets)
     try:
         link(ann, None, "Eve")
         for round in range(1, ROUNDS + 1):
@@ -481,7 +484,7 @@ def main():
         ann.switch_log_on()
         # A relay of its own for each peer, so that each starts with its gate
         # even. The plain peer's end drops Ann's link to it.
-        scenarios = (lambda: against_plain(ann, pixels, nets, work),
+        scenarios = (lambda: against_plain(ann, pixels, nets),
                      lambda: against_copy(ann, pixels, exe, nets, work, displays[1]))
         for scenario in scenarios:
             relay = start_relay(nets, work)
