@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <tuple>
 
 using namespace tw;
@@ -42,6 +44,30 @@ enum class Timing
     AnnInvitesPeerAnswers,    // no crossing: the peer answers Ann's invitation
     PeerInvitesAnnAnswers,    // no crossing: Ann answers the peer's invitation
 };
+
+const char *nameOf(PeerKind kind)
+{
+    static const char *const names[] = {"Plain", "Copy", "CopyThatHasNotHeardAnn",
+                                        "CopyAnnHasNotHeard"};
+    return names[static_cast<int>(kind)];
+}
+
+const char *nameOf(Timing timing)
+{
+    static const char *const names[] = {"CrossingAnnsFirst", "CrossingPeersFirst", "AnnInvites",
+                                        "PeerInvites"};
+    return names[static_cast<int>(timing)];
+}
+
+// For gtest's messages.
+void PrintTo(PeerKind kind, std::ostream *os)
+{
+    *os << nameOf(kind);
+}
+void PrintTo(Timing timing, std::ostream *os)
+{
+    *os << nameOf(timing);
+}
 
 bool crossing(Timing timing)
 {
@@ -217,12 +243,7 @@ TEST_P(CrossingTest, ExactlyOneSideFiresFirst)
 
 std::string caseName(const ::testing::TestParamInfo<CrossingTest::ParamType> &info)
 {
-    static const char *const kinds[] = {"Plain", "Copy", "CopyThatHasNotHeardAnn",
-                                        "CopyAnnHasNotHeard"};
-    static const char *const timings[] = {"CrossingAnnsFirst", "CrossingPeersFirst", "AnnInvites",
-                                          "PeerInvites"};
-    return std::string(kinds[static_cast<int>(std::get<0>(info.param))]) + '_' +
-           timings[static_cast<int>(std::get<1>(info.param))];
+    return std::string(nameOf(std::get<0>(info.param))) + '_' + nameOf(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(PeersAndTimings, CrossingTest,
