@@ -164,14 +164,6 @@ public:
     // connection.
     void dropCarrier();
 
-    // Marks, on every accepted connection, all that has reached this machine
-    // so far, read or not. While a packet is handed to the handler,
-    // deliveringMarked() then tells whether it lies within the mark: the
-    // peer sent it before anything this side sends after the mark could have
-    // reached it.
-    void markReceived();
-    bool deliveringMarked() const;
-
     // PacketSink: the outgoing connection, or the carrier.
     bool isActive() const override;
     void write(const QByteArray &bytes) override;
@@ -220,7 +212,6 @@ private:
     QHostAddress m_attemptAddress; // null while a name is looked up
     QHostAddress m_localAddress{QHostAddress::Any};
     std::vector<std::shared_ptr<Incoming>> m_incoming;
-    const Incoming *m_delivering = nullptr; // while its packet is handled
     // What the peer writes back over the outgoing connection.
     std::shared_ptr<Incoming> m_clientChannel;
     std::weak_ptr<Incoming> m_carrier;

@@ -127,30 +127,29 @@ void MatchAgreement::takePeerBoard(const Invitation &invitation)
 }
 
 // Who fires first. The invited side draws it at random and sends it back as
-// the start digit: "1" when it fires first itself, "0" when the inviting side
+// the start field: "1" when it fires first itself, "0" when the inviting side
 // does; the inviting side always obeys it.
 //
-// When both players press Start at about the same time, the two invitations
+// When both players press Start within a round trip, the two invitations
 // cross: each side, waiting for its answer, receives the other's invitation
-// and takes it for the answer. An invitation's "1" and an accepting "1" are
-// the same on the wire, so only the marker of this program's invitations
-// (kTossingInvitationStart) tells a crossing apart. With the marker, both
-// sides are this program and each tosses firesFirst() over the two fleets and
-// names, which gives exactly one of them the first shot. Without it an
-// answer's start digit is obeyed as it stands. A peer that does not toss reads
-// our invitation in a crossing as an answer whose start field is not "0", and
-// so waits for our shot: this side fires first. A crossing shows in the
-// timing, as the wire cannot tell an invitation's "1" from an answer's: the
-// peer's invitation had reached this machine before ours left, or was still
-// waiting for its question when Start was pressed.
+// and takes it for the answer. Which it was cannot be told on the wire, nor,
+// on a slow link, from the timing. So the start field of our invitation is
+// chosen to make the same rule right in both cases (see packet.h):
+//   - "1T" from the peer is a copy's invitation. If we sent "1T" too, both
+//     toss the same coin; if we sent "0", the copy read our "0" as an answer
+//     and fires first.
+//   - Anything else is obeyed as an answer: "0" means we fire first. A plain
+//     peer's crossing invitation carries "1", so we wait, while it read our
+//     "0" as its answer and fires first. A copy's crossing "0" (it had not
+//     heard our connection invite yet) came with our "1T", which it read as
+//     "not 0": we fire first.
 bool MatchAgreement::firesFirstAfterAnswer(const Invitation &answer) const
 {
     if (answer.tossing)
-        return firesFirst(ownBoardText(m_game), wireText(m_game.settings().playerName),
+        return m_sentTossing &&
+               firesFirst(ownBoardText(m_game), wireText(m_game.settings().playerName),
                           answer.boardText, answer.nameBytes);
-    if (answer.crossed)
-        return true;
-    return answer.startField == "0";
+    return answer.startField == kYieldingInvitationStart;
 }
 
 void MatchAgreement::handleAreaData(const PacketFields &fields)
@@ -181,7 +180,6 @@ void MatchAgreement::handleAreaData(const PacketFields &fields)
             decline(startDigit);
             return;
         }
-        invitation.crossed = m_connection.link().deliveringMarked();
         takeAnswer(invitation);
         return;
     }
@@ -206,9 +204,7 @@ void MatchAgreement::askInvitation()
         // The player pressed Start before the question came up: the
         // invitations crossed, and the peer's counts as the answer.
         m_questionPending = false;
-        Invitation crossed = invitation;
-        crossed.crossed = true;
-        takeAnswer(crossed);
+        takeAnswer(invitation);
         return;
     }
     if (hidesOpponentBoard() || m_game.match().gameInProgress || !peerConnected()) {
@@ -254,12 +250,12 @@ PeerChannel::Invitation MatchAgreement::invitePeer()
     if (!peerConnected() || m_phase == AgreementPhase::AcceptedByUs)
         return PeerChannel::Invitation::NotNeeded;
     setPhase(AgreementPhase::AwaitingAnswer);
-    // What the peer has sent so far was sent before our invitation could
-    // reach it: an invitation among it is the peer's own, not an answer.
-    m_connection.link().markReceived();
-    sendPacket(m_connection.link(),
-               makeInvitation(m_game.settings().playerName, m_game.boards().areaSize,
-                              QString::fromLatin1(ownBoardText(m_game))));
+    m_sentTossing = m_connection.peerIsThisProgram();
+    sendPacket(
+        m_connection.link(),
+        makeInvitation(m_game.settings().playerName, m_game.boards().areaSize,
+                       QString::fromLatin1(ownBoardText(m_game)),
+                       m_sentTossing ? InvitationStart::Tossing : InvitationStart::Yielding));
     m_waiting = true;
     emit waitingChanged(true);
     return PeerChannel::Invitation::Sent;

@@ -93,19 +93,17 @@ private:
         Board board{};
         char startDigit = '1';
         QByteArray startField;
-        // Sent by this program, which settles crossing invitations by the
-        // toss (kTossingInvitationStart).
+        // A copy of this program's invitation to another copy
+        // (kTossingInvitationStart).
         bool tossing = false;
-        // The peer's own invitation, sent before ours could reach it, taken
-        // as the answer to ours.
-        bool crossed = false;
     };
 
     void setPhase(AgreementPhase phase);
     bool peerConnected() const;
     bool waitingForAnswer() const;
     // Whether this side fires first, given the area data packet that the
-    // wait for an answer took as the answer.
+    // wait for an answer took as the answer: an answer, or the peer's own
+    // invitation when the two crossed.
     bool firesFirstAfterAnswer(const Invitation &answer) const;
     bool readyFor(int areaSize) const;
     void askInvitation();
@@ -134,6 +132,8 @@ private:
     Random m_random;
     // This side's invitation waits for its answer, behind the waiting window.
     bool m_waiting = false;
+    // The invitation of this side last sent was kTossingInvitationStart.
+    bool m_sentTossing = false;
     AgreementPhase m_phase = AgreementPhase::None;
     // Valid while the phase is InviteAccepted or AcceptedByUs.
     AgreedMatch m_agreed;

@@ -300,11 +300,12 @@ QByteArray makeAreaData(QStringView playerName, int areaSize, QStringView boardT
     return body;
 }
 
-QByteArray makeInvitation(QStringView playerName, int areaSize, QStringView boardText)
+QByteArray makeInvitation(QStringView playerName, int areaSize, QStringView boardText,
+                          InvitationStart start)
 {
-    QByteArray body = makeAreaData(playerName, areaSize, boardText, true, '1');
+    QByteArray body = makeAreaData(playerName, areaSize, boardText, true, '0');
     body.chop(1);
-    body += kTossingInvitationStart;
+    body += start == InvitationStart::Tossing ? kTossingInvitationStart : kYieldingInvitationStart;
     return body;
 }
 

@@ -27,8 +27,7 @@
 //                                "R8171")
 //   U     user info change       player name; area size
 //   P     area data              player name; area size; board text (225
-//                                letters); answer "Y"/"N"; start digit "0"/"1"
-//                                ("1T" in this program's own invitations)
+//                                letters); answer "Y"/"N"; start field (below)
 //   A     game aborted           player name; area size
 //   S     shot data              column; row (0-based)
 //   T     target coords          column; row (0-based)
@@ -43,17 +42,37 @@
 //   TWKBEGP3|S|3|7|TWKENDP|         a shot at column 4, row H
 //   TWKBEGP3|P|Ann|10|<225 letters of the board>|Y|1|TWKENDP|
 //                                   Ann accepts an invitation and fires first
+//   TWKBEGP3|P|Ann|10|<225 letters of the board>|Y|0|TWKENDP|
+//                                   Ann invites a plain peer to a match
 //   TWKBEGP3|P|Ann|10|<225 letters of the board>|Y|1T|TWKENDP|
-//                                   Ann invites to a match
+//                                   Ann invites a copy of this program
 //
-// The start field of an invitation is "1" and means nothing more to its
-// receiver, which reads only whether the field is exactly "0", and hands back
-// its first character when it refuses. This program puts the marker "T" after
-// the "1": it tells a receiver that is this program that the sender settles
-// crossing invitations by the toss (see NetPlay). Any other peer sees a plain
-// invitation, and its refusal carries the "1" back. In the same way another
-// peer reads only the first two payload fields of a connection invite, and
-// never sees the return port this program adds as a third.
+// The start field of an area data packet with answer "Y":
+//   - in an answer (sent by the invited side): "1" when the answering side
+//     fires first, "0" when the inviting side does;
+//   - in an invitation: a plain peer, one that knows nothing beyond the
+//     protocol, sends "1". A plain peer that receives an invitation reads the
+//     field only to hand its first character back in a refusal. But while it
+//     waits for the answer to its own invitation it takes any "Y" for that
+//     answer, and fires first exactly when the field is "0".
+// So when two invitations cross (both players press Start within a round
+// trip), each side reads the other's invitation as its answer. The wire
+// cannot tell the two apart, and no timing can once the link is slower than
+// the two clicks are apart. This program therefore sends in its invitations:
+//   - "0" (kYieldingInvitationStart) to a peer not known as this program:
+//     in a crossing the plain peer reads it as "you fire first", and this
+//     side, reading the plain peer's "1", waits. Out of a crossing it is an
+//     ordinary invitation, and a refusal hands the "0" back, which means
+//     nothing;
+//   - "1T" (kTossingInvitationStart) to a copy of this program (known by the
+//     return port of its connection invite): in a crossing both sides see
+//     "1T" and toss the same coin over both fleets and names (firesFirst()),
+//     so exactly one fires first. A "1T" received by a side that sent "0"
+//     (it had not yet heard the peer's connection invite) means the other
+//     side read that "0" as its answer and fires first.
+// In the same way a plain peer reads only the first two payload fields of a
+// connection invite, and never sees the return port this program adds as a
+// third.
 //
 // Cutting rule (parsePacket): a call takes fields off the front of the text
 // until it has taken 8, or has taken a field equal to "TWKENDP", or the text
@@ -213,11 +232,18 @@ QByteArray makeUserInfoChange(QStringView playerName, int areaSize);
 // except that a "|" goes as a blank.
 QByteArray makeAreaData(QStringView playerName, int areaSize, QStringView boardText, bool accepted,
                         char startDigit);
-// The start field of this program's own invitations.
+// The start fields of this program's own invitations (see above).
+inline constexpr QByteArrayView kYieldingInvitationStart = "0";
 inline constexpr QByteArrayView kTossingInvitationStart = "1T";
+enum class InvitationStart
+{
+    Yielding, // to a plain peer: it fires first if the invitations cross
+    Tossing,  // to a copy of this program: a crossing is settled by the toss
+};
 // An invitation: an area data packet with answer "Y" and the start field
-// kTossingInvitationStart.
-QByteArray makeInvitation(QStringView playerName, int areaSize, QStringView boardText);
+// kYieldingInvitationStart or kTossingInvitationStart.
+QByteArray makeInvitation(QStringView playerName, int areaSize, QStringView boardText,
+                          InvitationStart start);
 QByteArray makeGameAborted(QStringView playerName, int areaSize);
 // column and row are 0-based.
 QByteArray makeShotData(int column, int row);

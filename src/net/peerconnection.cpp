@@ -107,6 +107,8 @@ void PeerConnection::startAttempt(const QString &address, const QString &hostNam
     m_link.dropCarrier();
     m_connectingBackTo.clear();
     m_connectBackTimer.stop();
+    // Whoever answers may be another program than the last peer.
+    m_peerIsThisProgram = false;
     startServer();
     if (!m_link.isListening())
         return;
@@ -288,6 +290,7 @@ void PeerConnection::handleConnectionInvite(const PacketFields &fields,
             m_connectBackTimer.start();
         }
     }
+    m_peerIsThisProgram = returnPortField(fields.payload(3)).has_value();
     showOpponentStatus(peerName(fields.payload(1)), *areaSize);
     // The answer to the peer's own invite, once linked. Anyone who reaches
     // the open port can send an invite; answering theirs would hand every

@@ -47,6 +47,10 @@ public:
     // "No!": drop the outgoing connection.
     void disconnectFromPeer();
     bool peerConnected() const { return m_link.peerConnected(); }
+    // The peer is a copy of this program: its connection invite carried the
+    // return port, which a plain peer never sends. False until that invite
+    // has arrived, and again from each new attempt to connect.
+    bool peerIsThisProgram() const { return m_peerIsThisProgram; }
     // Each turn-timer tick while no match runs: lamp and status.
     void showConnectionState();
     // The packet came through the connection of the machine this program is
@@ -110,6 +114,7 @@ private:
     // found later completes.
     bool m_connectedTo = false;
     bool m_refusalShown = false;
+    bool m_peerIsThisProgram = false;
 };
 
 } // namespace tw

@@ -55,7 +55,13 @@ TEST(PacketBuilders, GoldenBytes)
         {"invite with its return port", sent(makeConnectionInvite(u"Ann", 10, 8171)),
          "TWKBEGP3|C|Ann|10|R8171|TWKENDP|"},
         {"user info", sent(makeUserInfoChange(u"Bob", 15)), "TWKBEGP3|U|Bob|15|TWKENDP|"},
-        {"invitation", sent(makeInvitation(u"Ann", 10, boardText())),
+        // To a plain peer "0": if its own invitation crosses this one, it
+        // reads it as an answer that lets it fire first.
+        {"invitation to a plain peer",
+         sent(makeInvitation(u"Ann", 10, boardText(), InvitationStart::Yielding)),
+         "TWKBEGP3|P|Ann|10|" + board + "|Y|0|TWKENDP|"},
+        {"invitation to this program",
+         sent(makeInvitation(u"Ann", 10, boardText(), InvitationStart::Tossing)),
          "TWKBEGP3|P|Ann|10|" + board + "|Y|1T|TWKENDP|"},
         {"accepting reply, replier first", sent(makeAreaData(u"Ann", 10, boardText(), true, '1')),
          "TWKBEGP3|P|Ann|10|" + board + "|Y|1|TWKENDP|"},
@@ -105,8 +111,11 @@ TEST(PacketBuilders, InvitationIsWithinItsSizeBound)
 {
     const QString longestName(32, QLatin1Char('n'));
     EXPECT_EQ(sent(makeAreaData(longestName, 15, boardText(), true, '1')).size(), 285);
+    EXPECT_EQ(sent(makeInvitation(longestName, 15, boardText(), InvitationStart::Yielding)).size(),
+              285);
     // The marker after the start digit is the one byte more.
-    EXPECT_EQ(sent(makeInvitation(longestName, 15, boardText())).size(), 286);
+    EXPECT_EQ(sent(makeInvitation(longestName, 15, boardText(), InvitationStart::Tossing)).size(),
+              286);
 }
 
 // What a builder writes, the reader gives back field for field.

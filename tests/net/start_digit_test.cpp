@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Who fires first. Against a peer that knows only the plain protocol (it
-// invites with "1", answers with a random start digit and reads only whether
-// a start field is exactly "0"), every answering start digit is obeyed, and
-// when the two invitations cross this program fires first, since the plain
-// peer then waits; two of these programs whose invitations cross settle it
-// by the toss. Either way exactly one side fires first.
+// Who fires first when invitations do not cross. Against a peer that knows
+// only the plain protocol (it invites with "1", answers with a random start
+// digit and reads only whether a start field is exactly "0"), every answering
+// start digit is obeyed, and this program's own answers are drawn at random;
+// two of these programs do the same. Invitations that cross are covered by
+// crossing_test.cpp.
 #include "common/gamestateaccess.h"
 #include "netplay_fixture.h"
 
@@ -28,10 +28,6 @@ protected:
 
     QString eveFleet() { return QString::fromLatin1(randomFleet(eveRandom)); }
 
-    // What a plain peer concludes from a start field it received while
-    // waiting for its own answer.
-    static bool plainPeerFiresFirst(const QByteArray &startField) { return startField == "0"; }
-
     void nextMatch()
     {
         a.match.finish();
@@ -52,11 +48,11 @@ TEST_F(StartDigitTest, AnsweringStartDigitIsAlwaysObeyed)
             eve.sendPacket(makeAreaData(QStringLiteral("Eve"), 10, eveFleet(), true, d));
         };
         ASSERT_TRUE(pressStart(a));
-        // A plain peer reads the invitation's start field as "1".
+        // To a plain peer the start field is "0", which it reads only to
+        // hand back in a refusal, or as an answer if the invitations crossed.
         const PacketFields &invitation = *eve.last('P');
         EXPECT_EQ(invitation.payload(4), "Y");
-        EXPECT_EQ(invitation.payload(5).front(), '1');
-        EXPECT_FALSE(plainPeerFiresFirst(invitation.payload(5)));
+        EXPECT_EQ(invitation.payload(5), kYieldingInvitationStart);
         // "1": Eve fires first; "0": Ann does.
         EXPECT_EQ(matchOf(a.game).playerTurn, d == '0');
         aFirst += matchOf(a.game).playerTurn;
@@ -88,32 +84,17 @@ TEST_F(StartDigitTest, AcceptingReplyDrawsAStartDigitAndKeepsIt)
     EXPECT_LT(aFirst, kMatches * 4 / 5);
 }
 
-TEST_F(StartDigitTest, CrossingWithAPlainPeerGivesAnnTheFirstShot)
+TEST_F(StartDigitTest, APlainPeersRefusalHandsTheStartFieldBack)
 {
-    // Eve invites at the moment Ann does: her invitation is on its way before
-    // Ann's leaves, and each takes the other's invitation for the answer.
-    // Ann's "1T" reads as "not 0" to Eve, so Eve waits for Ann's shot; Ann,
-    // seeing the crossing, fires first. Exactly one side fires.
-    constexpr int kCrossings = 12;
-    for (int round = 1; round <= kCrossings; ++round) {
-        SCOPED_TRACE(round);
-        eve.sendPacket(makeAreaData(QStringLiteral("Eve"), 10, eveFleet(), true, '1'));
-        ASSERT_TRUE(pressStart(a));
-        EXPECT_TRUE(a.windows.asked.isEmpty());
-        EXPECT_TRUE(matchOf(a.game).playerTurn);
-        ASSERT_TRUE(waitFor([&] { return eve.count('P') == round; }));
-        EXPECT_FALSE(plainPeerFiresFirst(eve.last('P')->payload(5)));
-        nextMatch();
-    }
-
-    // A refusal of Ann's invitation carries the "1" back, as it should.
     a.windows.whileWaiting = [&] {
-        ASSERT_TRUE(waitFor([&] { return eve.count('P') == kCrossings + 1; }));
+        ASSERT_TRUE(waitFor([&] { return eve.count('P') == 1; }));
         const QByteArray start = eve.last('P')->payload(5);
         eve.sendPacket(makeAreaData(QStringLiteral("Eve"), 10, eveFleet(), false, start.front()));
     };
     EXPECT_FALSE(pressStart(a));
     EXPECT_FALSE(matchOf(a.game).gameInProgress);
+    EXPECT_EQ(a.play.agreement().phase(), AgreementPhase::None);
+    EXPECT_TRUE(waitFor([&] { return a.windows.refusals.size() == 1; }));
 }
 
 // Two of these programs: accepted matches obey the drawn digit, crossings
