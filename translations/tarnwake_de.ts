@@ -322,17 +322,6 @@
     </message>
 </context>
 <context>
-    <name>MatchAgreement</name>
-    <message>
-        <source>The user doesn&apos;t ready to game, or area sizes miscoincide.</source>
-        <translation>Der eingeladene Spieler ist noch nicht bereit, oder die Feldgrößen stimmen nicht überein.</translation>
-    </message>
-    <message>
-        <source>The player %1 inviting you to a new game. At this moment you&apos;re ready to play. Do you want to start game?</source>
-        <translation>Der Spieler %1 lädt dich zu einem neuen Spiel ein. Du bist gerade spielbereit. Möchtest du das Spiel beginnen?</translation>
-    </message>
-</context>
-<context>
     <name>MatchController</name>
     <message>
         <source>Battle area is empty! Use Game Editor, which is located somewhere on the screen.</source>
@@ -378,7 +367,15 @@
     </message>
 </context>
 <context>
-    <name>NetPlay</name>
+    <name>NetworkController</name>
+    <message>
+        <source>The player %1 inviting you to a new game. At this moment you&apos;re ready to play. Do you want to start game?</source>
+        <translation>Der Spieler %1 lädt dich zu einem neuen Spiel ein. Du bist gerade spielbereit. Möchtest du das Spiel beginnen?</translation>
+    </message>
+    <message>
+        <source>The user doesn&apos;t ready to game, or area sizes miscoincide.</source>
+        <translation>Der eingeladene Spieler ist noch nicht bereit, oder die Feldgrößen stimmen nicht überein.</translation>
+    </message>
     <message>
         <source>The player %1 is finished game. You must abort game too.</source>
         <translation>Der Spieler %1 hat das Spiel beendet. Du musst das Spiel ebenfalls abbrechen.</translation>

@@ -322,17 +322,6 @@
     </message>
 </context>
 <context>
-    <name>MatchAgreement</name>
-    <message>
-        <source>The user doesn&apos;t ready to game, or area sizes miscoincide.</source>
-        <translation>El jugador invitado aún no está listo, o los tamaños de tablero no coinciden.</translation>
-    </message>
-    <message>
-        <source>The player %1 inviting you to a new game. At this moment you&apos;re ready to play. Do you want to start game?</source>
-        <translation>El jugador %1 te invita a una nueva partida. Ahora mismo estás listo para jugar. ¿Quieres empezar la partida?</translation>
-    </message>
-</context>
-<context>
     <name>MatchController</name>
     <message>
         <source>Battle area is empty! Use Game Editor, which is located somewhere on the screen.</source>
@@ -378,7 +367,15 @@
     </message>
 </context>
 <context>
-    <name>NetPlay</name>
+    <name>NetworkController</name>
+    <message>
+        <source>The player %1 inviting you to a new game. At this moment you&apos;re ready to play. Do you want to start game?</source>
+        <translation>El jugador %1 te invita a una nueva partida. Ahora mismo estás listo para jugar. ¿Quieres empezar la partida?</translation>
+    </message>
+    <message>
+        <source>The user doesn&apos;t ready to game, or area sizes miscoincide.</source>
+        <translation>El jugador invitado aún no está listo, o los tamaños de tablero no coinciden.</translation>
+    </message>
     <message>
         <source>The player %1 is finished game. You must abort game too.</source>
         <translation>El jugador %1 ha terminado la partida. Tú también debes abandonarla.</translation>

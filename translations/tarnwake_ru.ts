@@ -322,17 +322,6 @@
     </message>
 </context>
 <context>
-    <name>MatchAgreement</name>
-    <message>
-        <source>The user doesn&apos;t ready to game, or area sizes miscoincide.</source>
-        <translation>Пользователь, которому вы отправили запрос, еще не готов к игре или несовпадают размеры полей.</translation>
-    </message>
-    <message>
-        <source>The player %1 inviting you to a new game. At this moment you&apos;re ready to play. Do you want to start game?</source>
-        <translation>Игрок %1 приглашает вас к игре. В данный момент вы готовы приступить к ней. Начать игру?</translation>
-    </message>
-</context>
-<context>
     <name>MatchController</name>
     <message>
         <source>Battle area is empty! Use Game Editor, which is located somewhere on the screen.</source>
@@ -378,7 +367,15 @@
     </message>
 </context>
 <context>
-    <name>NetPlay</name>
+    <name>NetworkController</name>
+    <message>
+        <source>The player %1 inviting you to a new game. At this moment you&apos;re ready to play. Do you want to start game?</source>
+        <translation>Игрок %1 приглашает вас к игре. В данный момент вы готовы приступить к ней. Начать игру?</translation>
+    </message>
+    <message>
+        <source>The user doesn&apos;t ready to game, or area sizes miscoincide.</source>
+        <translation>Пользователь, которому вы отправили запрос, еще не готов к игре или несовпадают размеры полей.</translation>
+    </message>
     <message>
         <source>The player %1 is finished game. You must abort game too.</source>
         <translation>Игрок %1 закончил игру. Вам необходимо выйти из игрового режима, т.к. игра далее не имеет смысла</translation>

@@ -102,11 +102,7 @@ void MatchAgreement::sendAreaData(bool accepted, char startDigit)
 void MatchAgreement::noteRefusal()
 {
     setPhase(AgreementPhase::InviteDeclined);
-    const QString text =
-        catalogueOf(m_game.settings())
-            .translate("MatchAgreement",
-                       "The user doesn't ready to game, or area sizes miscoincide.");
-    QTimer::singleShot(0, this, [this, text] { emit refused(text); });
+    QTimer::singleShot(0, this, &MatchAgreement::refused);
     endWait();
 }
 
@@ -212,14 +208,9 @@ void MatchAgreement::askInvitation()
         sendAreaData(false, invitation.startDigit);
         return;
     }
-    const QString text =
-        catalogueOf(m_game.settings())
-            .translate("MatchAgreement", "The player %1 inviting you to a new game. At this moment "
-                                         "you're ready to play. Do you want to start game?")
-            .arg(invitation.name);
     // Still pending while the question is open: a second invitation is
     // refused meanwhile.
-    m_prompts.askInvitation(text, [this](bool yes) { invitationAnswered(yes); });
+    m_prompts.askInvitation(invitation.name, [this](bool yes) { invitationAnswered(yes); });
 }
 
 void MatchAgreement::invitationAnswered(bool yes)

@@ -69,9 +69,9 @@ signals:
     // Start follows. When the handlers return without a match begun, the
     // agreement is dropped.
     void accepted();
-    // The peer refused this side's invitation: a modal box, so emitted from
-    // the event loop, never inside the packet's handling.
-    void refused(const QString &text);
+    // The peer refused this side's invitation: emitted from the event loop,
+    // never inside the packet's handling.
+    void refused();
     // The waiting window shown, with the main window and the editor
     // disabled; or hidden, with both enabled again.
     void waitingChanged(bool shown);

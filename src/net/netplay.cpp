@@ -110,12 +110,8 @@ void NetPlay::handleGameAborted(const PacketFields &fields)
         return;
     m_abortNoticePending = true;
     const QString name = peerName(fields.payload(1));
-    const QString text =
-        catalogueOf(m_game.settings())
-            .translate("NetPlay", "The player %1 is finished game. You must abort game too.")
-            .arg(name);
-    QTimer::singleShot(0, this, [this, text] {
-        emit peerAborted(text);
+    QTimer::singleShot(0, this, [this, name] {
+        emit peerAborted(name);
         m_abortNoticePending = false;
     });
 }

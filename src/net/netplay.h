@@ -111,11 +111,11 @@ signals:
     void chatLineAdded(const QString &line);
     void chatInputCleared();
 
-    // Modal boxes, emitted from the event loop, never inside a packet's
-    // handling: their loops would stop the connection that delivered it.
-    // This side's invitation was refused; the peer left the match.
-    void invitationRefused(const QString &text);
-    void peerAborted(const QString &text);
+    // For the player to be told, emitted from the event loop, never inside
+    // a packet's handling. This side's invitation was refused; the peer of
+    // that name left the match.
+    void invitationRefused();
+    void peerAborted(const QString &peerName);
 
     // The waiting window shown, with the main window and the editor
     // disabled; or hidden, with both enabled again.

@@ -21,9 +21,10 @@ public:
     virtual QString portField() = 0;
     // The chat window's input line.
     virtual QString chatInput() = 0;
-    // Opens the invitation question and returns at once; answered hears
-    // later whether the player said Yes. The connection goes on meanwhile.
-    virtual void askInvitation(const QString &text, std::function<void(bool)> answered) = 0;
+    // Asks the player whether to play the peer of that name, and returns
+    // at once; answered hears later whether the player said Yes. The
+    // connection goes on meanwhile.
+    virtual void askInvitation(const QString &peerName, std::function<void(bool)> answered) = 0;
     virtual QString missCue() = 0;
 };
 

@@ -202,10 +202,11 @@ void NetworkController::showOwnAddress()
         return;
     const PeerLink &link = m_play.link();
     const auto listening = static_cast<quint16>(link.listeningPort());
-    const OwnAddress own = describeListenFailure(link.listenFailure(), m_play.serverPort(), m_game.settings())
-                               .value_or(describeOwnAddress(
-                                   m_portMapper->state(), m_portMappingOn && m_portMappingAllowed,
-                                   listening, m_globalIpv6, m_game.settings()));
+    const OwnAddress own =
+        describeListenFailure(link.listenFailure(), m_play.serverPort(), m_game.settings())
+            .value_or(describeOwnAddress(m_portMapper->state(),
+                                         m_portMappingOn && m_portMappingAllowed, listening,
+                                         m_globalIpv6, m_game.settings()));
     if (own.line != m_ownAddressShown) {
         m_ownAddressShown = own.line;
         journal("own-address", own.line);
@@ -307,8 +308,13 @@ void NetworkController::addChatLine(const QString &line)
     m_windows.chat->addLine(line);
 }
 
-void NetworkController::askInvitation(const QString &text, std::function<void(bool)> answered)
+void NetworkController::askInvitation(const QString &peerName, std::function<void(bool)> answered)
 {
+    const QString text = catalogueOf(m_game.settings())
+                             .translate("NetworkController",
+                                        "The player %1 inviting you to a new game. At this moment "
+                                        "you're ready to play. Do you want to start game?")
+                             .arg(peerName);
     journal("ask", text);
     m_feedback.message(m_windows.main, text, QStringLiteral(":-D"), BoxIcon::Question,
                        BoxButtons::YesNo, BoxAnswer::Yes,
@@ -319,15 +325,23 @@ void NetworkController::askInvitation(const QString &text, std::function<void(bo
                        });
 }
 
-void NetworkController::showRefusal(const QString &text)
+void NetworkController::showRefusal()
 {
+    const QString text =
+        catalogueOf(m_game.settings())
+            .translate("NetworkController",
+                       "The user doesn't ready to game, or area sizes miscoincide.");
     journal("refused", text);
     m_feedback.message(m_windows.main, text, QStringLiteral(":("), BoxIcon::Information,
                        BoxButtons::Ok, BoxAnswer::Ok);
 }
 
-void NetworkController::showPeerAborted(const QString &text)
+void NetworkController::showPeerAborted(const QString &peerName)
 {
+    const QString text = catalogueOf(m_game.settings())
+                             .translate("NetworkController",
+                                        "The player %1 is finished game. You must abort game too.")
+                             .arg(peerName);
     journal("aborted", text);
     m_feedback.message(m_windows.main, text, QStringLiteral(":-("), BoxIcon::Exclamation,
                        BoxButtons::Ok, BoxAnswer::Ok);

@@ -95,15 +95,15 @@ private:
     QString hostField() override;
     QString portField() override;
     QString chatInput() override;
-    void askInvitation(const QString &text, std::function<void(bool)> answered) override;
+    void askInvitation(const QString &peerName, std::function<void(bool)> answered) override;
     QString missCue() override;
 
     // What network play tells the windows (its signals).
     void showStatus(const QString &text);
     void setLamp(bool linked);
     void addChatLine(const QString &line);
-    void showRefusal(const QString &text);
-    void showPeerAborted(const QString &text);
+    void showRefusal();
+    void showPeerAborted(const QString &peerName);
     void showWaiting(bool shown);
 
     // The peer's aim at the 0-based cell, drawn on the own board.

@@ -180,7 +180,7 @@ TEST_F(HostilePeerTest, LinkLostWhileWaitingEndsTheWait)
     EXPECT_FALSE(answered);
     EXPECT_EQ(a.play.agreement().phase(), AgreementPhase::None);
     EXPECT_FALSE(matchOf(a.game).gameInProgress);
-    EXPECT_TRUE(a.windows.refusals.isEmpty());
+    EXPECT_EQ(a.windows.refusals, 0);
     EXPECT_TRUE(pressStart(a)) << "a computer match once the peer is gone";
 }
 

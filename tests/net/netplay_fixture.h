@@ -60,7 +60,9 @@ public:
     QStringList sounds;
     QString typedChat;
     QStringList chatLines;
-    QStringList asked, refusals, aborts;
+    QStringList asked;  // the peers' names, one per invitation question
+    int refusals = 0;   // this side's invitations refused
+    QStringList aborts; // the names of peers that left their match
     std::function<void()> whileAborted;
     std::deque<bool> answers; // scripted answers to invitations; No when empty
     std::function<void()> whileAsked;
@@ -79,9 +81,9 @@ public:
     QString hostField() override { return host; }
     QString portField() override { return port; }
     QString chatInput() override { return typedChat; }
-    void askInvitation(const QString &text, std::function<void(bool)> answered) override
+    void askInvitation(const QString &peerName, std::function<void(bool)> answered) override
     {
-        asked << text;
+        asked << peerName;
         if (holdQuestion) {
             openQuestion = std::move(answered);
             return;
@@ -115,10 +117,9 @@ public:
         QObject::connect(&play, &NetPlay::chatLineAdded,
                          [this](const QString &line) { chatLines << line; });
         QObject::connect(&play, &NetPlay::chatInputCleared, [this] { typedChat.clear(); });
-        QObject::connect(&play, &NetPlay::invitationRefused,
-                         [this](const QString &t) { refusals << t; });
-        QObject::connect(&play, &NetPlay::peerAborted, [this](const QString &t) {
-            aborts << t;
+        QObject::connect(&play, &NetPlay::invitationRefused, [this] { ++refusals; });
+        QObject::connect(&play, &NetPlay::peerAborted, [this](const QString &name) {
+            aborts << name;
             if (whileAborted)
                 whileAborted();
         });

@@ -276,8 +276,8 @@ TEST_F(NetPlayTest, RefusedThenAcceptedMatchIsPlayedToItsEndOnBothSides)
     b.windows.answers = {false};
     EXPECT_FALSE(pressStart(a));
     EXPECT_EQ(b.windows.asked.size(), 1);
-    EXPECT_TRUE(b.windows.asked.first().startsWith(QStringLiteral("The player Ann inviting you")));
-    ASSERT_TRUE(waitFor([&] { return a.windows.refusals == QStringList{kRefusal}; }));
+    EXPECT_EQ(b.windows.asked.first(), Ann);
+    ASSERT_TRUE(waitFor([&] { return a.windows.refusals == 1; }));
     EXPECT_FALSE(a.play.agreement().hidesOpponentBoard());
     EXPECT_FALSE(a.windows.waiting);
     EXPECT_FALSE(matchOf(a.game).gameInProgress);
@@ -373,7 +373,7 @@ TEST_F(NetPlayTest, AnInvitationAnsweredLaterDoesWhatAnAnswerAtOnceDoes)
             EXPECT_EQ(matchOf(a.game).opponentName, Bob);
             EXPECT_EQ(matchOf(b.game).opponentName, Ann);
         } else {
-            ASSERT_TRUE(waitFor([&] { return a.windows.refusals == QStringList{kRefusal}; }));
+            ASSERT_TRUE(waitFor([&] { return a.windows.refusals == 1; }));
             EXPECT_FALSE(matchOf(b.game).gameInProgress);
         }
         EXPECT_FALSE(a.windows.waiting);
@@ -435,7 +435,7 @@ TEST_F(NetPlayTest, InvitationToAPlayerWithoutAFullFleetIsRefusedWithoutAQuestio
     b.windows.answers = {true};
     EXPECT_FALSE(pressStart(a));
     EXPECT_TRUE(b.windows.asked.isEmpty());
-    ASSERT_TRUE(waitFor([&] { return a.windows.refusals == QStringList{kRefusal}; }));
+    ASSERT_TRUE(waitFor([&] { return a.windows.refusals == 1; }));
     EXPECT_FALSE(matchOf(b.game).gameInProgress);
 }
 
@@ -472,8 +472,7 @@ TEST_F(NetPlayTest, AbortNoticeLetsPacketsThroughAndComesOnceForAFlood)
     ASSERT_TRUE(waitFor([&] { return !b.windows.aborts.isEmpty(); }));
     settle();
     EXPECT_TRUE(chatWhileOpen);
-    EXPECT_EQ(b.windows.aborts, QStringList{QStringLiteral(
-                                    "The player Ann is finished game. You must abort game too.")});
+    EXPECT_EQ(b.windows.aborts, QStringList{Ann});
     EXPECT_TRUE(matchOf(b.game).gameInProgress); // the match goes on until b aborts too
 }
 

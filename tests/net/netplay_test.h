@@ -14,8 +14,6 @@ namespace tw::test {
 
 inline const QString Ann = QStringLiteral("Ann");
 inline const QString Bob = QStringLiteral("Bob");
-inline const QString kRefusal =
-    QStringLiteral("The user doesn't ready to game, or area sizes miscoincide.");
 
 inline QString opponentStatus(const QString &name, int size = 10)
 {

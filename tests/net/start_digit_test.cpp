@@ -94,7 +94,7 @@ TEST_F(StartDigitTest, APlainPeersRefusalHandsTheStartFieldBack)
     EXPECT_FALSE(pressStart(a));
     EXPECT_FALSE(matchOf(a.game).gameInProgress);
     EXPECT_EQ(a.play.agreement().phase(), AgreementPhase::None);
-    EXPECT_TRUE(waitFor([&] { return a.windows.refusals.size() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return a.windows.refusals == 1; }));
 }
 
 // Two of these programs: accepted matches obey the drawn digit, crossings

@@ -172,7 +172,7 @@ TEST_F(NetUiTest, LinkChatInvitationAndAimThroughTheWindows)
     ASSERT_TRUE(waitFor([] { return fleetComplete(s_main->game().boards().placedFleet); }));
     EXPECT_FALSE(pressStart(bob));
     EXPECT_EQ(s_feedback.boxes.filter(QStringLiteral(":-D | The player Bob inviting")).size(), 1);
-    ASSERT_TRUE(waitFor([&] { return bob.windows.refusals.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return bob.windows.refusals == 1; }));
 
     // The windows' side invites: it waits behind the waiting window.
     bool waitingShown = false;
@@ -235,13 +235,13 @@ TEST_F(NetUiTest, InvitationQuestionDismissedIsARefusal)
                 box->close();
         });
         dismiss.start(20);
-        const qsizetype refused = bob.windows.refusals.size();
+        const int refused = bob.windows.refusals;
         EXPECT_FALSE(pressStart(bob));
         dismiss.stop();
         EXPECT_EQ(caption, QStringLiteral(":-D"));
         EXPECT_FALSE(matchOf(s_main->game()).gameInProgress);
         EXPECT_FALSE(matchOf(bob.game).gameInProgress);
-        EXPECT_TRUE(waitFor([&] { return bob.windows.refusals.size() == refused + 1; }));
+        EXPECT_TRUE(waitFor([&] { return bob.windows.refusals == refused + 1; }));
     }
     s_feedback.realBoxes = false;
 }
@@ -281,9 +281,9 @@ TEST_F(NetUiTest, ThePeerAndTheClockGoOnWhileAWindowIsOpen)
     EXPECT_TRUE(s_main->game().modalBusy());
     EXPECT_TRUE(chatArrives(QStringLiteral("looking at the records?")));
     EXPECT_TRUE(clockTicks());
-    const qsizetype refused = bob.windows.refusals.size();
+    const int refused = bob.windows.refusals;
     EXPECT_FALSE(pressStart(bob));
-    EXPECT_TRUE(waitFor([&] { return bob.windows.refusals.size() == refused + 1; }));
+    EXPECT_TRUE(waitFor([&] { return bob.windows.refusals == refused + 1; }));
     EXPECT_TRUE(s_feedback.boxes.filter(QStringLiteral(":-D")).isEmpty());
     statistics->accept();
     EXPECT_FALSE(s_main->game().modalBusy());
