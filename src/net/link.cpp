@@ -336,6 +336,7 @@ void PeerLink::readIncoming(const std::shared_ptr<Incoming> &incoming)
     incoming->draining = true;
     PacketFields fields;
     while (!incoming->closed && m_handler) {
+        const qint64 before = incoming->taken - incoming->reader.heldBytes();
         const char type = incoming->reader.next(fields);
         if (type == kNoPacket) {
             if (!incoming->socket)
@@ -350,7 +351,9 @@ void PeerLink::readIncoming(const std::shared_ptr<Incoming> &incoming)
         incoming->deliveredPacket = true;
         incoming->sinceActivity.restart();
         qCDebug(lcNet).nospace() << "packet " << type << " received from "
-                                 << incoming->info.remoteAddress.toString();
+                                 << incoming->info.remoteAddress.toString() << ", "
+                                 << incoming->taken - incoming->reader.heldBytes() - before
+                                 << " bytes";
         const Incoming *outer = std::exchange(m_delivering, incoming.get());
         m_handler->handlePacket(type, fields, incoming->info);
         m_delivering = outer;

@@ -158,7 +158,8 @@ def one_side_mapped(exe, nets, work, displays):
                        timeout=15)
         for g in games:
             g.wait_entry("lamp", "lime", timeout=5)
-        check("connection error!" not in ann.statuses(), "ann: %r" % ann.statuses())
+        check(not [s for s in ann.statuses() if s.startswith("connection error!")],
+              "ann: %r" % ann.statuses())
 
         step("chat and a whole match over the one connection")
         chat_both_ways(bob, ann, "one way", "and back")
