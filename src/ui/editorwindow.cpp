@@ -184,6 +184,11 @@ QString EditorWindow::networkStatus() const
 void EditorWindow::setNetworkStatus(const QString &text)
 {
     m_networkStatusLabel->setText(text);
+    // A failure with its reason and address may be wider than the line:
+    // the whole of it is a hover away.
+    const bool fits = m_networkStatusLabel->fontMetrics().horizontalAdvance(text) <=
+                      m_networkStatusLabel->contentsRect().width();
+    m_networkStatusLabel->setToolTip(fits ? QString() : text);
 }
 
 void EditorWindow::setLinked(bool linked)
