@@ -328,9 +328,11 @@ TEST_F(NetUiTest, AFailureStandsUntilTheAddressIsEdited)
     auto *address = test::child<QLineEdit>(editor, "addressEdit");
     address->setText(QStringLiteral("127.0.0.3")); // nobody listens there
     test::child<QLineEdit>(editor, "hostEdit")->clear();
-    test::child<QLineEdit>(editor, "portEdit")->setText(QStringLiteral("8170"));
+    // A port free here: the window listens on it, and nobody on 127.0.0.3 does.
+    const QString port = QString::number(freePort());
+    test::child<QLineEdit>(editor, "portEdit")->setText(port);
     QTest::mouseClick(test::child<QPushButton>(editor, "connectButton"), Qt::LeftButton);
-    const QString refused = QStringLiteral("connection error! 127.0.0.3:8170 refused");
+    const QString refused = QStringLiteral("connection error! 127.0.0.3:%1 refused").arg(port);
     ASSERT_TRUE(waitFor([&] { return status->text() == refused; })) << status->text().toStdString();
     for (int tick = 0; tick < 3; ++tick) {
         s_main->onTurnTick();
