@@ -25,6 +25,82 @@
     </message>
 </context>
 <context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>connection established: %1</source>
+        <translation>Verbindung hergestellt: %1</translation>
+    </message>
+    <message>
+        <source>server init: Ok</source>
+        <translation>Server gestartet: Ok</translation>
+    </message>
+    <message>
+        <source>server error!</source>
+        <translation>Serverfehler!</translation>
+    </message>
+    <message>
+        <source>connection error!</source>
+        <translation>Verbindungsfehler!</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>keine Verbindung</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
+        <translation>Dein Gegner: %1 (Feldgröße: %2) - eine Verbindung, unsere</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
+        <translation>Dein Gegner: %1 (Feldgröße: %2) - eine Verbindung, seine</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2)</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
+        <translation>Dein Gegner: %1 (Feldgröße: %2)</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535</source>
+        <translation>Der Port muss zwischen 1 und 65535 liegen</translation>
+    </message>
+    <message>
+        <source>Not an address: %1</source>
+        <translation>Keine Adresse: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <extracomment>%1 host:port; the machine answered that nothing listens there.</extracomment>
+        <translation>%1 lehnt ab</translation>
+    </message>
+    <message>
+        <source>no answer from %1</source>
+        <extracomment>%1 host:port; nothing came back, a router or firewall dropped it.</extracomment>
+        <translation>keine Antwort von %1</translation>
+    </message>
+    <message>
+        <source>no such host: %1</source>
+        <extracomment>%1 the host name that has no address.</extracomment>
+        <translation>unbekannter Rechner: %1</translation>
+    </message>
+    <message>
+        <source>no route to %1</source>
+        <extracomment>%1 host:port; this computer&apos;s network has no way there.</extracomment>
+        <translation>kein Weg zu %1</translation>
+    </message>
+    <message>
+        <source>%1 must connect to you</source>
+        <extracomment>%1 host:port; that machine reached us, we cannot reach it.</extracomment>
+        <translation>%1 muss sich mit Ihnen verbinden</translation>
+    </message>
+    <message>
+        <source>connecting to %1...</source>
+        <extracomment>%1 host:port; shown until the connection is up or has failed.</extracomment>
+        <translation>verbinde mit %1...</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Start</source>
@@ -450,52 +526,6 @@
     <message>
         <source>The system keeps ports below 1024 for itself. Enter a port from 1024 to 65535 and connect.</source>
         <translation>Ports unter 1024 behält das System für sich. Gib einen Port von 1024 bis 65535 ein und verbinde dich.</translation>
-    </message>
-</context>
-<context>
-    <name>PeerConnection</name>
-    <message>
-        <source>connection established: %1</source>
-        <translation>Verbindung hergestellt: %1</translation>
-    </message>
-    <message>
-        <source>server init: Ok</source>
-        <translation>Server gestartet: Ok</translation>
-    </message>
-    <message>
-        <source>server error!</source>
-        <translation>Serverfehler!</translation>
-    </message>
-    <message>
-        <source>connection error!</source>
-        <translation>Verbindungsfehler!</translation>
-    </message>
-    <message>
-        <source>no connection</source>
-        <translation>keine Verbindung</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
-        <translation>Dein Gegner: %1 (Feldgröße: %2) - eine Verbindung, unsere</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
-        <translation>Dein Gegner: %1 (Feldgröße: %2) - eine Verbindung, seine</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2)</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
-        <translation>Dein Gegner: %1 (Feldgröße: %2)</translation>
-    </message>
-    <message>
-        <source>The port must be from 1 to 65535</source>
-        <translation>Der Port muss zwischen 1 und 65535 liegen</translation>
-    </message>
-    <message>
-        <source>Not an address: %1</source>
-        <translation>Keine Adresse: %1</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,82 @@
     </message>
 </context>
 <context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>connection established: %1</source>
+        <translation>connection established: %1</translation>
+    </message>
+    <message>
+        <source>server init: Ok</source>
+        <translation>server init: Ok</translation>
+    </message>
+    <message>
+        <source>server error!</source>
+        <translation>server error!</translation>
+    </message>
+    <message>
+        <source>connection error!</source>
+        <translation>connection error!</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>no connection</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
+        <translation>Your opponent: %1 (area size: %2) - one connection, ours</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
+        <translation>Your opponent: %1 (area size: %2) - one connection, theirs</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2)</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
+        <translation>Your opponent: %1 (area size: %2)</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535</source>
+        <translation>The port must be from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>Not an address: %1</source>
+        <translation>Not an address: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <extracomment>%1 host:port; the machine answered that nothing listens there.</extracomment>
+        <translation>%1 refused</translation>
+    </message>
+    <message>
+        <source>no answer from %1</source>
+        <extracomment>%1 host:port; nothing came back, a router or firewall dropped it.</extracomment>
+        <translation>no answer from %1</translation>
+    </message>
+    <message>
+        <source>no such host: %1</source>
+        <extracomment>%1 the host name that has no address.</extracomment>
+        <translation>no such host: %1</translation>
+    </message>
+    <message>
+        <source>no route to %1</source>
+        <extracomment>%1 host:port; this computer&apos;s network has no way there.</extracomment>
+        <translation>no route to %1</translation>
+    </message>
+    <message>
+        <source>%1 must connect to you</source>
+        <extracomment>%1 host:port; that machine reached us, we cannot reach it.</extracomment>
+        <translation>%1 must connect to you</translation>
+    </message>
+    <message>
+        <source>connecting to %1...</source>
+        <extracomment>%1 host:port; shown until the connection is up or has failed.</extracomment>
+        <translation>connecting to %1...</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Start</source>
@@ -450,52 +526,6 @@
     <message>
         <source>The system keeps ports below 1024 for itself. Enter a port from 1024 to 65535 and connect.</source>
         <translation>The system keeps ports below 1024 for itself. Enter a port from 1024 to 65535 and connect.</translation>
-    </message>
-</context>
-<context>
-    <name>PeerConnection</name>
-    <message>
-        <source>connection established: %1</source>
-        <translation>connection established: %1</translation>
-    </message>
-    <message>
-        <source>server init: Ok</source>
-        <translation>server init: Ok</translation>
-    </message>
-    <message>
-        <source>server error!</source>
-        <translation>server error!</translation>
-    </message>
-    <message>
-        <source>connection error!</source>
-        <translation>connection error!</translation>
-    </message>
-    <message>
-        <source>no connection</source>
-        <translation>no connection</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
-        <translation>Your opponent: %1 (area size: %2) - one connection, ours</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
-        <translation>Your opponent: %1 (area size: %2) - one connection, theirs</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2)</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
-        <translation>Your opponent: %1 (area size: %2)</translation>
-    </message>
-    <message>
-        <source>The port must be from 1 to 65535</source>
-        <translation>The port must be from 1 to 65535</translation>
-    </message>
-    <message>
-        <source>Not an address: %1</source>
-        <translation>Not an address: %1</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,82 @@
     </message>
 </context>
 <context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>connection established: %1</source>
+        <translation>conexión establecida: %1</translation>
+    </message>
+    <message>
+        <source>server init: Ok</source>
+        <translation>inicio del servidor: Ok</translation>
+    </message>
+    <message>
+        <source>server error!</source>
+        <translation>¡error del servidor!</translation>
+    </message>
+    <message>
+        <source>connection error!</source>
+        <translation>¡error de conexión!</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>sin conexión</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
+        <translation>Tu rival: %1 (tamaño del tablero: %2) - una conexión, la nuestra</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
+        <translation>Tu rival: %1 (tamaño del tablero: %2) - una conexión, la suya</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2)</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
+        <translation>Tu rival: %1 (tamaño del tablero: %2)</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535</source>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
+    </message>
+    <message>
+        <source>Not an address: %1</source>
+        <translation>No es una dirección: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <extracomment>%1 host:port; the machine answered that nothing listens there.</extracomment>
+        <translation>%1 rechaza</translation>
+    </message>
+    <message>
+        <source>no answer from %1</source>
+        <extracomment>%1 host:port; nothing came back, a router or firewall dropped it.</extracomment>
+        <translation>sin respuesta de %1</translation>
+    </message>
+    <message>
+        <source>no such host: %1</source>
+        <extracomment>%1 the host name that has no address.</extracomment>
+        <translation>host desconocido: %1</translation>
+    </message>
+    <message>
+        <source>no route to %1</source>
+        <extracomment>%1 host:port; this computer&apos;s network has no way there.</extracomment>
+        <translation>sin ruta a %1</translation>
+    </message>
+    <message>
+        <source>%1 must connect to you</source>
+        <extracomment>%1 host:port; that machine reached us, we cannot reach it.</extracomment>
+        <translation>%1 debe conectarse a usted</translation>
+    </message>
+    <message>
+        <source>connecting to %1...</source>
+        <extracomment>%1 host:port; shown until the connection is up or has failed.</extracomment>
+        <translation>conectando con %1...</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Start</source>
@@ -450,52 +526,6 @@
     <message>
         <source>The system keeps ports below 1024 for itself. Enter a port from 1024 to 65535 and connect.</source>
         <translation>El sistema reserva para sí los puertos por debajo de 1024. Escribe un puerto de 1024 a 65535 y conéctate.</translation>
-    </message>
-</context>
-<context>
-    <name>PeerConnection</name>
-    <message>
-        <source>connection established: %1</source>
-        <translation>conexión establecida: %1</translation>
-    </message>
-    <message>
-        <source>server init: Ok</source>
-        <translation>inicio del servidor: Ok</translation>
-    </message>
-    <message>
-        <source>server error!</source>
-        <translation>¡error del servidor!</translation>
-    </message>
-    <message>
-        <source>connection error!</source>
-        <translation>¡error de conexión!</translation>
-    </message>
-    <message>
-        <source>no connection</source>
-        <translation>sin conexión</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
-        <translation>Tu rival: %1 (tamaño del tablero: %2) - una conexión, la nuestra</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
-        <translation>Tu rival: %1 (tamaño del tablero: %2) - una conexión, la suya</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2)</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
-        <translation>Tu rival: %1 (tamaño del tablero: %2)</translation>
-    </message>
-    <message>
-        <source>The port must be from 1 to 65535</source>
-        <translation>El puerto debe estar entre 1 y 65535</translation>
-    </message>
-    <message>
-        <source>Not an address: %1</source>
-        <translation>No es una dirección: %1</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,82 @@
     </message>
 </context>
 <context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>connection established: %1</source>
+        <translation>connexion établie : %1</translation>
+    </message>
+    <message>
+        <source>server init: Ok</source>
+        <translation>démarrage du serveur : Ok</translation>
+    </message>
+    <message>
+        <source>server error!</source>
+        <translation>erreur du serveur !</translation>
+    </message>
+    <message>
+        <source>connection error!</source>
+        <translation>erreur de connexion !</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>pas de connexion</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
+        <translation>Votre adversaire : %1 (taille de grille : %2) - une connexion, la nôtre</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
+        <translation>Votre adversaire : %1 (taille de grille : %2) - une connexion, la sienne</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2)</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
+        <translation>Votre adversaire : %1 (taille de grille : %2)</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535</source>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
+    </message>
+    <message>
+        <source>Not an address: %1</source>
+        <translation>Ce n’est pas une adresse : %1</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <extracomment>%1 host:port; the machine answered that nothing listens there.</extracomment>
+        <translation>%1 refuse</translation>
+    </message>
+    <message>
+        <source>no answer from %1</source>
+        <extracomment>%1 host:port; nothing came back, a router or firewall dropped it.</extracomment>
+        <translation>pas de réponse de %1</translation>
+    </message>
+    <message>
+        <source>no such host: %1</source>
+        <extracomment>%1 the host name that has no address.</extracomment>
+        <translation>hôte inconnu : %1</translation>
+    </message>
+    <message>
+        <source>no route to %1</source>
+        <extracomment>%1 host:port; this computer&apos;s network has no way there.</extracomment>
+        <translation>aucune route vers %1</translation>
+    </message>
+    <message>
+        <source>%1 must connect to you</source>
+        <extracomment>%1 host:port; that machine reached us, we cannot reach it.</extracomment>
+        <translation>%1 doit se connecter à vous</translation>
+    </message>
+    <message>
+        <source>connecting to %1...</source>
+        <extracomment>%1 host:port; shown until the connection is up or has failed.</extracomment>
+        <translation>connexion à %1...</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Start</source>
@@ -450,52 +526,6 @@
     <message>
         <source>The system keeps ports below 1024 for itself. Enter a port from 1024 to 65535 and connect.</source>
         <translation>Le système garde pour lui les ports inférieurs à 1024. Saisissez un port de 1024 à 65535 et connectez-vous.</translation>
-    </message>
-</context>
-<context>
-    <name>PeerConnection</name>
-    <message>
-        <source>connection established: %1</source>
-        <translation>connexion établie : %1</translation>
-    </message>
-    <message>
-        <source>server init: Ok</source>
-        <translation>démarrage du serveur : Ok</translation>
-    </message>
-    <message>
-        <source>server error!</source>
-        <translation>erreur du serveur !</translation>
-    </message>
-    <message>
-        <source>connection error!</source>
-        <translation>erreur de connexion !</translation>
-    </message>
-    <message>
-        <source>no connection</source>
-        <translation>pas de connexion</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
-        <translation>Votre adversaire : %1 (taille de grille : %2) - une connexion, la nôtre</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
-        <translation>Votre adversaire : %1 (taille de grille : %2) - une connexion, la sienne</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2)</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
-        <translation>Votre adversaire : %1 (taille de grille : %2)</translation>
-    </message>
-    <message>
-        <source>The port must be from 1 to 65535</source>
-        <translation>Le port doit être compris entre 1 et 65535</translation>
-    </message>
-    <message>
-        <source>Not an address: %1</source>
-        <translation>Ce n’est pas une adresse : %1</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,82 @@
     </message>
 </context>
 <context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>connection established: %1</source>
+        <translation>успешное подключение: %1</translation>
+    </message>
+    <message>
+        <source>server init: Ok</source>
+        <translation>инициализация сервера: Ок</translation>
+    </message>
+    <message>
+        <source>server error!</source>
+        <translation>ошибка сервера!</translation>
+    </message>
+    <message>
+        <source>connection error!</source>
+        <translation>ошибка подключения!</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>нет подключения</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
+        <translation>Ваш супостат: %1 (поле: %2) - одно соединение, наше</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
+        <translation>Ваш супостат: %1 (поле: %2) - одно соединение, их</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2)</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
+        <translation>Ваш супостат: %1 (поле: %2)</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535</source>
+        <translation>Порт должен быть от 1 до 65535</translation>
+    </message>
+    <message>
+        <source>Not an address: %1</source>
+        <translation>Это не адрес: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <extracomment>%1 host:port; the machine answered that nothing listens there.</extracomment>
+        <translation>%1 отказал</translation>
+    </message>
+    <message>
+        <source>no answer from %1</source>
+        <extracomment>%1 host:port; nothing came back, a router or firewall dropped it.</extracomment>
+        <translation>нет ответа от %1</translation>
+    </message>
+    <message>
+        <source>no such host: %1</source>
+        <extracomment>%1 the host name that has no address.</extracomment>
+        <translation>нет такого узла: %1</translation>
+    </message>
+    <message>
+        <source>no route to %1</source>
+        <extracomment>%1 host:port; this computer&apos;s network has no way there.</extracomment>
+        <translation>нет пути к %1</translation>
+    </message>
+    <message>
+        <source>%1 must connect to you</source>
+        <extracomment>%1 host:port; that machine reached us, we cannot reach it.</extracomment>
+        <translation>%1 должен подключиться к вам</translation>
+    </message>
+    <message>
+        <source>connecting to %1...</source>
+        <extracomment>%1 host:port; shown until the connection is up or has failed.</extracomment>
+        <translation>подключение к %1...</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Start</source>
@@ -450,52 +526,6 @@
     <message>
         <source>The system keeps ports below 1024 for itself. Enter a port from 1024 to 65535 and connect.</source>
         <translation>Порты ниже 1024 система оставляет себе. Введите порт от 1024 до 65535 и подключитесь.</translation>
-    </message>
-</context>
-<context>
-    <name>PeerConnection</name>
-    <message>
-        <source>connection established: %1</source>
-        <translation>успешное подключение: %1</translation>
-    </message>
-    <message>
-        <source>server init: Ok</source>
-        <translation>инициализация сервера: Ок</translation>
-    </message>
-    <message>
-        <source>server error!</source>
-        <translation>ошибка сервера!</translation>
-    </message>
-    <message>
-        <source>connection error!</source>
-        <translation>ошибка подключения!</translation>
-    </message>
-    <message>
-        <source>no connection</source>
-        <translation>нет подключения</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
-        <translation>Ваш супостат: %1 (поле: %2) - одно соединение, наше</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
-        <translation>Ваш супостат: %1 (поле: %2) - одно соединение, их</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2)</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
-        <translation>Ваш супостат: %1 (поле: %2)</translation>
-    </message>
-    <message>
-        <source>The port must be from 1 to 65535</source>
-        <translation>Порт должен быть от 1 до 65535</translation>
-    </message>
-    <message>
-        <source>Not an address: %1</source>
-        <translation>Это не адрес: %1</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,82 @@
     </message>
 </context>
 <context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>connection established: %1</source>
+        <translation>успішне підключення: %1</translation>
+    </message>
+    <message>
+        <source>server init: Ok</source>
+        <translation>запуск сервера: Ок</translation>
+    </message>
+    <message>
+        <source>server error!</source>
+        <translation>помилка сервера!</translation>
+    </message>
+    <message>
+        <source>connection error!</source>
+        <translation>помилка підключення!</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>немає підключення</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
+        <translation>Ваш суперник: %1 (поле: %2) - одне з&apos;єднання, наше</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
+        <translation>Ваш суперник: %1 (поле: %2) - одне з&apos;єднання, їхнє</translation>
+    </message>
+    <message>
+        <source>Your opponent: %1 (area size: %2)</source>
+        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
+        <translation>Ваш суперник: %1 (поле: %2)</translation>
+    </message>
+    <message>
+        <source>The port must be from 1 to 65535</source>
+        <translation>Порт має бути від 1 до 65535</translation>
+    </message>
+    <message>
+        <source>Not an address: %1</source>
+        <translation>Це не адреса: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused</source>
+        <extracomment>%1 host:port; the machine answered that nothing listens there.</extracomment>
+        <translation>%1 відмовив</translation>
+    </message>
+    <message>
+        <source>no answer from %1</source>
+        <extracomment>%1 host:port; nothing came back, a router or firewall dropped it.</extracomment>
+        <translation>немає відповіді від %1</translation>
+    </message>
+    <message>
+        <source>no such host: %1</source>
+        <extracomment>%1 the host name that has no address.</extracomment>
+        <translation>немає такого вузла: %1</translation>
+    </message>
+    <message>
+        <source>no route to %1</source>
+        <extracomment>%1 host:port; this computer&apos;s network has no way there.</extracomment>
+        <translation>немає шляху до %1</translation>
+    </message>
+    <message>
+        <source>%1 must connect to you</source>
+        <extracomment>%1 host:port; that machine reached us, we cannot reach it.</extracomment>
+        <translation>%1 має підключитися до вас</translation>
+    </message>
+    <message>
+        <source>connecting to %1...</source>
+        <extracomment>%1 host:port; shown until the connection is up or has failed.</extracomment>
+        <translation>підключення до %1...</translation>
+    </message>
+</context>
+<context>
     <name>ControlPanel</name>
     <message>
         <source>Start</source>
@@ -450,52 +526,6 @@
     <message>
         <source>The system keeps ports below 1024 for itself. Enter a port from 1024 to 65535 and connect.</source>
         <translation>Порти нижче 1024 система залишає собі. Введіть порт від 1024 до 65535 і підключіться.</translation>
-    </message>
-</context>
-<context>
-    <name>PeerConnection</name>
-    <message>
-        <source>connection established: %1</source>
-        <translation>успішне підключення: %1</translation>
-    </message>
-    <message>
-        <source>server init: Ok</source>
-        <translation>запуск сервера: Ок</translation>
-    </message>
-    <message>
-        <source>server error!</source>
-        <translation>помилка сервера!</translation>
-    </message>
-    <message>
-        <source>connection error!</source>
-        <translation>помилка підключення!</translation>
-    </message>
-    <message>
-        <source>no connection</source>
-        <translation>немає підключення</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, ours</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; this side&apos;s connection carries both ways.</extracomment>
-        <translation>Ваш суперник: %1 (поле: %2) - одне з&apos;єднання, наше</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2) - one connection, theirs</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size; the peer&apos;s connection carries both ways.</extracomment>
-        <translation>Ваш суперник: %1 (поле: %2) - одне з&apos;єднання, їхнє</translation>
-    </message>
-    <message>
-        <source>Your opponent: %1 (area size: %2)</source>
-        <extracomment>%1 the opponent&apos;s name, %2 the area size.</extracomment>
-        <translation>Ваш суперник: %1 (поле: %2)</translation>
-    </message>
-    <message>
-        <source>The port must be from 1 to 65535</source>
-        <translation>Порт має бути від 1 до 65535</translation>
-    </message>
-    <message>
-        <source>Not an address: %1</source>
-        <translation>Це не адреса: %1</translation>
     </message>
 </context>
 <context>

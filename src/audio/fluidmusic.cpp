@@ -2,6 +2,7 @@
 #include "fluidmusic.h"
 
 #include "midifile.h"
+#include "util/logging.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -168,8 +169,11 @@ struct FluidSynthMusic::Engine
                 continue;
             fluid_settings_setstr(engine->settings, "audio.driver", name);
             engine->driver = new_fluid_audio_driver2(engine->settings, render, engine.get());
-            if (engine->driver)
+            if (engine->driver) {
+                qCDebug(lcSound) << "music plays through" << name;
                 break;
+            }
+            qCDebug(lcSound) << "music cannot play through" << name;
         }
         // The soundfont is read only where it can be heard: on a machine
         // without sound its instruments would cost memory for nothing.
@@ -241,9 +245,10 @@ void FluidSynthMusic::watchSynth()
         return; // being set up
     if (m_engine && m_engine->alive())
         return;
-    if (m_engine)
+    if (m_engine) {
+        qCInfo(lcSound) << "music's sound server went away or hangs: connecting again";
         retireEngine(); // its server went away or hangs: a new one is tried at once
-    else if (m_lastLoading.isValid() && m_lastLoading.elapsed() < RetryMs)
+    } else if (m_lastLoading.isValid() && m_lastLoading.elapsed() < RetryMs)
         return;
     startLoading();
 }
@@ -350,8 +355,10 @@ bool FluidSynthMusic::open(const QString &path)
     close();
     // A sound server that went away (or hangs) is let go here, and one that
     // has come (back) is looked for: each new track tries again.
-    if (m_engine && !m_engine->alive())
+    if (m_engine && !m_engine->alive()) {
+        qCInfo(lcSound) << "music's sound server went away or hangs";
         retireEngine();
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulsesound.h"
 
+#include "util/logging.h"
 #include "wavefile.h"
 
 #include <QByteArray>
@@ -139,8 +140,14 @@ private:
         buffer.prebuf = piece; // playing starts with the first piece
         buffer.minreq = piece;
         buffer.fragsize = uint32_t(-1);
+        int error = 0;
         m_stream = pa_simple_new(nullptr, "Tarnwake", PA_STREAM_PLAYBACK, nullptr, "Effects",
-                                 &format, nullptr, &buffer, nullptr);
+                                 &format, nullptr, &buffer, &error);
+        if (m_stream)
+            qCDebug(lcSound) << "connected to the sound server," << format.rate << "Hz"
+                             << format.channels << "channels";
+        else
+            qCInfo(lcSound) << "no sound server:" << pa_strerror(error);
         m_format = format;
         m_pieceBytes = int(piece);
         return m_stream != nullptr;
@@ -180,9 +187,11 @@ private:
             case Written::CutOff:
                 return;
             case Written::Failed:
+                qCInfo(lcSound) << "sound server lost: connecting again";
                 disconnect();
                 break;
             case Written::FailedLater:
+                qCInfo(lcSound) << "sound server lost during an effect";
                 disconnect();
                 return;
             }

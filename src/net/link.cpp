@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/link.h"
 
+#include "util/logging.h"
+
 #include <QElapsedTimer>
 #include <QHostInfo>
 #include <QPointer>
@@ -32,6 +34,24 @@ QString foundName(const QHostInfo &info, const QHostAddress &address)
     return info.hostName();
 }
 
+// Why an attempt ended, from the error its socket gave. Qt reports both an
+// unreachable network and an unreachable host as a network error.
+ConnectFailure failureOf(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return ConnectFailure::Refused;
+    case QAbstractSocket::HostNotFoundError:
+        return ConnectFailure::HostNotFound;
+    case QAbstractSocket::SocketTimeoutError:
+        return ConnectFailure::NoAnswer;
+    case QAbstractSocket::NetworkError:
+        return ConnectFailure::NoRoute;
+    default:
+        return ConnectFailure::Other;
+    }
+}
+
 } // namespace
 
 QHostAddress unmappedAddress(const QHostAddress &address)
@@ -57,9 +77,12 @@ struct PeerLink::Incoming
     bool closed = false;
 };
 
-PeerLink::PeerLink(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
+PeerLink::PeerLink(QObject *parent)
+    : QObject(parent), m_server(new QTcpServer(this)), m_connectTimer(new QTimer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &PeerLink::acceptPending);
+    m_connectTimer->setSingleShot(true);
+    connect(m_connectTimer, &QTimer::timeout, this, &PeerLink::onConnectLimit);
 }
 
 PeerLink::~PeerLink()
@@ -85,12 +108,17 @@ bool PeerLink::listen(int port)
         m_listenFailure = ListenFailure::NoTcpPort;
         return false;
     }
-    if (m_server->listen(m_localAddress, static_cast<quint16>(port)))
+    if (m_server->listen(m_localAddress, static_cast<quint16>(port))) {
+        qCDebug(lcNet) << "listening on" << m_localAddress << port;
         return true;
+    }
     // A system without IPv6 refuses the dual-stack socket; IPv4 alone will do.
     if (m_localAddress == QHostAddress::Any &&
-        m_server->listen(QHostAddress::AnyIPv4, static_cast<quint16>(port)))
+        m_server->listen(QHostAddress::AnyIPv4, static_cast<quint16>(port))) {
+        qCDebug(lcNet) << "listening on IPv4 alone, port" << port;
         return true;
+    }
+    qCInfo(lcNet) << "cannot listen on port" << port << m_server->errorString();
     switch (m_server->serverError()) {
     case QAbstractSocket::AddressInUseError:
         m_listenFailure = ListenFailure::InUse;
@@ -131,6 +159,7 @@ void PeerLink::acceptPending()
         incoming->info.localAddress = unmappedAddress(socket->localAddress());
         incoming->sinceActivity.start();
         m_incoming.push_back(incoming);
+        qCDebug(lcNet) << "accepted a connection from" << incoming->info.remoteAddress;
 
         const std::weak_ptr<Incoming> weak = incoming;
         incoming->idleTimer.setSingleShot(true);
@@ -304,6 +333,7 @@ void PeerLink::readIncoming(const std::shared_ptr<Incoming> &incoming)
     incoming->draining = true;
     PacketFields fields;
     while (!incoming->closed && m_handler) {
+        const qint64 before = incoming->taken - incoming->reader.heldBytes();
         const char type = incoming->reader.next(fields);
         if (type == kNoPacket) {
             if (!incoming->socket)
@@ -316,6 +346,10 @@ void PeerLink::readIncoming(const std::shared_ptr<Incoming> &incoming)
         }
         incoming->deliveredPacket = true;
         incoming->sinceActivity.restart();
+        qCDebug(lcNet).nospace() << "packet " << type << " received from "
+                                 << incoming->info.remoteAddress.toString() << ", "
+                                 << incoming->taken - incoming->reader.heldBytes() - before
+                                 << " bytes";
         m_handler->handlePacket(type, fields, incoming->info);
     }
     incoming->draining = false;
@@ -324,6 +358,8 @@ void PeerLink::readIncoming(const std::shared_ptr<Incoming> &incoming)
 void PeerLink::connectToPeer(const QString &address, const QString &hostName, int port)
 {
     closeClient();
+    qCDebug(lcNet) << "connecting to" << (hostName.isEmpty() ? address : hostName) << port;
+    m_connectTimer->start(m_connectLimit);
     m_client = new QTcpSocket(this);
     m_client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_clientHostName = hostName;
@@ -371,8 +407,8 @@ void PeerLink::connectToPeer(const QString &address, const QString &hostName, in
     QHostInfo::lookupHost(hostName, this,
                           [this, client = QPointer<QTcpSocket>(m_client), given, hostName, port,
                            family](const QHostInfo &info) {
-                              if (!client || client != m_client)
-                                  return;
+                              if (!client || client != m_client || !m_clientResolving)
+                                  return; // given up meanwhile
                               m_clientResolving = false;
                               for (const QHostAddress &found : info.addresses())
                                   if (unmappedAddress(found) == given) {
@@ -394,6 +430,7 @@ void PeerLink::closeClient()
     }
     if (!m_client)
         return;
+    m_connectTimer->stop();
     m_client->disconnect(this);
     m_client->abort();
     m_client->deleteLater();
@@ -440,11 +477,14 @@ void PeerLink::write(const QByteArray &bytes)
     if (!out)
         return;
     if (out->bytesToWrite() + bytes.size() > kWriteBacklogLimit) {
-        if (back)
+        qCInfo(lcNet) << "the peer reads nothing: its connection is dropped";
+        if (back) {
             removeIncoming(back.get());
-        else
+            emit socketError();
+        } else {
             closeClient();
-        emit socketError();
+            emit clientFailed(ConnectFailure::Other);
+        }
         return;
     }
     out->write(bytes);
@@ -453,7 +493,9 @@ void PeerLink::write(const QByteArray &bytes)
 
 void PeerLink::onClientConnected()
 {
+    m_connectTimer->stop();
     const QHostAddress remote = clientRemoteAddress();
+    qCDebug(lcNet) << "connected to" << remote << m_client->peerPort();
     m_client->setReadBufferSize(kReadBufferLimit);
     m_clientChannel = std::make_shared<Incoming>();
     m_clientChannel->socket = m_client;
@@ -494,10 +536,31 @@ void PeerLink::notePeerState()
 void PeerLink::onClientError(QAbstractSocket::SocketError error)
 {
     // An orderly close by the peer only ends the connection.
-    if (error == QAbstractSocket::RemoteHostClosedError)
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        qCDebug(lcNet) << "the peer closed our connection";
         return;
-    emit socketError();
-    emit clientFailed();
+    }
+    m_connectTimer->stop();
+    // A connection that was up and broke has no attempt's reason.
+    const ConnectFailure why = m_clientChannel ? ConnectFailure::Other : failureOf(error);
+    qCDebug(lcNet) << "connection failed:" << error
+                   << (m_client ? m_client->errorString() : QString());
+    emit clientFailed(why);
+}
+
+void PeerLink::onConnectLimit()
+{
+    if (!m_client || isClientActive())
+        return;
+    qCDebug(lcNet) << "no answer within" << m_connectLimit.count() << "ms: attempt given up";
+    // Aborted, not deleted: whoever hears of the failure may still ask
+    // about the attempt.
+    m_client->disconnect(this);
+    m_client->abort();
+    m_clientResolving = false;
+    m_attemptAddress.clear();
+    notePeerState();
+    emit clientFailed(ConnectFailure::NoAnswer);
 }
 
 } // namespace tw

@@ -18,6 +18,7 @@
 // the link, driven by its event loop; nothing here blocks, host name look-ups
 // included.
 
+#include "net/connectionstatus.h"
 #include "net/packet.h"
 
 #include <QAbstractSocket>
@@ -30,6 +31,7 @@
 
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
 
 namespace tw {
 
@@ -123,8 +125,13 @@ public:
     // Drops the outgoing connection, or the attempt, if there is one, and
     // starts a new attempt: to hostName when it is not empty (looked up
     // first; when one of its addresses is address, to that one), else to
-    // address. Ends in clientConnected() or socketError().
+    // address. Ends in clientConnected() or clientFailed(), the latter at the
+    // latest when the connect limit has passed: a router that drops the
+    // attempt sends no refusal, and the system would try for minutes.
     void connectToPeer(const QString &address, const QString &hostName, int port);
+    // How long an attempt, look-up included, may take. Tests shorten it.
+    static constexpr std::chrono::milliseconds kDefaultConnectLimit{8'000};
+    void setConnectLimit(std::chrono::milliseconds limit) { m_connectLimit = limit; }
     void closeClient();
     bool isClientActive() const; // connected
     // A connect of connectToPeer() is under way: its name looked up or its
@@ -171,11 +178,12 @@ public:
 signals:
     // The outgoing connection is established.
     void clientConnected();
-    // A connection failed: the outgoing one (attempt or established) or an
-    // accepted one. A peer closing its end in order is no error.
+    // An accepted connection failed, or the carrier was dropped for a peer
+    // that stopped reading. A peer closing its end in order is no error.
     void socketError();
-    // The outgoing attempt failed, or the established connection broke.
-    void clientFailed();
+    // The outgoing attempt failed, and why, or the established connection
+    // broke (Other). A peer closing its end in order is no error.
+    void clientFailed(tw::ConnectionStatus::Failure why);
     // The reverse look-up of the outgoing connection's address found a name.
     void clientHostNameFound(const QString &name);
     // peerConnected() just turned false: one of the link's sockets closed,
@@ -201,6 +209,8 @@ private:
     void readIncoming(const std::shared_ptr<Incoming> &incoming);
     void onClientConnected();
     void onClientError(QAbstractSocket::SocketError error);
+    // The attempt is given up: no answer within the connect limit.
+    void onConnectLimit();
     // Called wherever a socket of the link opens or closes: emits peerLost()
     // when the link just ended, so waiters need not poll peerConnected().
     void notePeerState();
@@ -210,6 +220,8 @@ private:
     QString m_clientHostName;
     bool m_clientResolving = false;
     QHostAddress m_attemptAddress; // null while a name is looked up
+    QTimer *m_connectTimer = nullptr;
+    std::chrono::milliseconds m_connectLimit = kDefaultConnectLimit;
     QHostAddress m_localAddress{QHostAddress::Any};
     std::vector<std::shared_ptr<Incoming>> m_incoming;
     // What the peer writes back over the outgoing connection.

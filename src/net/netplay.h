@@ -99,7 +99,7 @@ signals:
 
     // The network options: the status line, the lamp (at each idle tick),
     // "Ok!" enabled, and text filled into the address, host and port fields.
-    void statusChanged(const QString &text);
+    void statusChanged(const tw::ConnectionStatus &status);
     void lampShown(bool linked);
     void connectEnabledChanged(bool enabled);
     void addressFilled(const QString &text);

@@ -2,6 +2,7 @@
 #include "net/packet.h"
 
 #include "util/cp1251.h"
+#include "util/logging.h"
 
 #include <algorithm>
 #include <cstring>
@@ -335,14 +336,21 @@ QByteArray makeChatMessage(QStringView playerName, QStringView text)
 
 void sendPacket(PacketSink &sink, const QByteArray &body)
 {
-    if (!sink.isActive())
+    // The type follows the begin field; a chat line's words stay out of the
+    // log.
+    const qsizetype typeAt = kPacketBegin.size() + 1;
+    const char type = body.size() > typeAt ? body.at(typeAt) : '?';
+    if (!sink.isActive()) {
+        qCDebug(lcNet) << "packet" << type << "not sent: no connection";
         return;
+    }
     QByteArray packet;
     packet.reserve(body.size() + kPacketEnd.size() + 2);
     packet += body;
     packet += kFieldSeparator;
     packet.append(kPacketEnd);
     packet += kFieldSeparator;
+    qCDebug(lcNet) << "packet" << type << "sent," << packet.size() << "bytes";
     sink.write(packet);
 }
 

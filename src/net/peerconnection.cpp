@@ -4,6 +4,7 @@
 #include "net/nettext.h"
 #include "net/packet.h"
 #include "net/peeraddress.h"
+#include "util/logging.h"
 
 #include <cmath>
 
@@ -22,45 +23,38 @@ PeerConnection::PeerConnection(GameState &game, NetPlayPrompts &prompts, QObject
     : QObject(parent), m_game(game), m_prompts(prompts)
 {
     connect(&m_link, &PeerLink::clientConnected, this, &PeerConnection::onConnected);
-    connect(&m_link, &PeerLink::socketError, this, &PeerConnection::onConnectError);
+    // An accepted connection's error is said, but does not stand: it may be
+    // anyone's.
+    connect(&m_link, &PeerLink::socketError, this,
+            [this] { report(ConnectionStatus::failed(ConnectFailure::Other)); });
     connect(&m_link, &PeerLink::clientHostNameFound, this, &PeerConnection::onClientHostNameFound);
-    connect(&m_link, &PeerLink::clientFailed, this, &PeerConnection::carryBothWays);
+    connect(&m_link, &PeerLink::clientFailed, this, &PeerConnection::onClientFailed);
     m_connectBackTimer.setSingleShot(true);
     m_connectBackTimer.setInterval(kConnectBackMilliseconds);
     connect(&m_connectBackTimer, &QTimer::timeout, this, &PeerConnection::carryBothWays);
 }
 
-const Catalogue &PeerConnection::texts() const
-{
-    return catalogueOf(m_game.settings());
-}
-
-void PeerConnection::showStatus(const QString &text)
+void PeerConnection::report(const ConnectionStatus &status, bool standing)
 {
     m_connectedTo = false;
-    m_refusalShown = false;
-    emit statusChanged(text);
+    m_standing = standing;
+    m_status = status;
+    emit statusChanged(status);
 }
 
-void PeerConnection::refuseInput(const QString &text)
+void PeerConnection::refuseInput(const ConnectionStatus &status)
 {
-    showStatus(text);
     // Kept until something else is to be said: the idle tick would
     // otherwise replace it before the player has read it.
-    m_refusalShown = true;
+    report(status, true);
     emit connectEnabledChanged(true);
-}
-
-QString PeerConnection::connectedText(const QString &host) const
-{
-    return texts().translate("PeerConnection", "connection established: %1").arg(host);
 }
 
 void PeerConnection::startServer()
 {
-    showStatus(texts().translate("PeerConnection", "server init: Ok"));
+    report(ConnectionStatus::of(ConnectionStatus::State::Listening));
     if (!m_link.listen(m_serverPort))
-        showStatus(texts().translate("PeerConnection", "server error!"));
+        report(ConnectionStatus::of(ConnectionStatus::State::ListenFailed), true);
 }
 
 void PeerConnection::connectToPeer()
@@ -77,7 +71,7 @@ void PeerConnection::connectToPeer()
     // game keeps listening where it was. (A peer never sees this field.)
     const double port = std::nearbyint(number); // a half to the even neighbour
     if (port < 1 || port > 65535) {
-        refuseInput(texts().translate("PeerConnection", "The port must be from 1 to 65535"));
+        refuseInput(ConnectionStatus::of(ConnectionStatus::State::BadPort));
         return;
     }
     m_serverPort = static_cast<int>(port);
@@ -92,7 +86,7 @@ void PeerConnection::connectToPeer()
             constexpr qsizetype kShown = 40;
             const QString shown =
                 address.size() > kShown ? address.first(kShown) + QChar(0x2026) : address;
-            refuseInput(texts().translate("PeerConnection", "Not an address: %1").arg(shown));
+            refuseInput(ConnectionStatus::of(ConnectionStatus::State::NotAnAddress, shown));
             return;
         }
         address = typed->host;
@@ -113,6 +107,13 @@ void PeerConnection::startAttempt(const QString &address, const QString &hostNam
     if (!m_link.isListening())
         return;
     emit connectEnabledChanged(false);
+    m_attemptHost = hostName.isEmpty() ? address : hostName;
+    m_attemptPort = static_cast<quint16>(port);
+    m_attemptTarget = hostName.isEmpty() ? QHostAddress(address) : QHostAddress();
+    // Said until the link is up or the attempt has failed, which the link
+    // reports within its connect limit.
+    report(ConnectionStatus::of(ConnectionStatus::State::Connecting, m_attemptHost, m_attemptPort),
+           true);
     m_link.connectToPeer(address, hostName, port);
 }
 
@@ -138,6 +139,7 @@ void PeerConnection::disconnectFromPeer()
     } else {
         m_link.closeClient(); // an attempt still under way
     }
+    m_standing = false; // the player has acted: the next tick says where things stand
     emit connectEnabledChanged(true);
 }
 
@@ -149,7 +151,7 @@ void PeerConnection::carryBothWays()
         return;
     m_link.closeClient();
     if (!m_link.carryBothWays(peer)) {
-        onConnectError();
+        showFailure(ConnectFailure::OnlyFromTheirSide);
         return;
     }
     // The peer learns who we are over its own connection, as it would over
@@ -164,7 +166,7 @@ void PeerConnection::onConnected()
     m_connectingBackTo.clear();
     m_connectBackTimer.stop();
     const QString name = m_link.clientRemoteHostName();
-    showStatus(connectedText(name));
+    report(ConnectionStatus::of(ConnectionStatus::State::Connected, name));
     m_connectedTo = true;
     emit connectEnabledChanged(true);
     emit addressFilled(addressText(m_link.clientRemoteAddress(), m_link.clientRemotePort(),
@@ -180,8 +182,10 @@ void PeerConnection::onClientHostNameFound(const QString &name)
     // The look-up answers after the connect; its name completes the status
     // text of the connect while that is still shown.
     emit hostFilled(name);
-    if (m_connectedTo)
-        showStatus(connectedText(name));
+    if (m_connectedTo) {
+        report(ConnectionStatus::of(ConnectionStatus::State::Connected, name));
+        m_connectedTo = true;
+    }
 }
 
 quint16 PeerConnection::returnPort() const
@@ -189,24 +193,52 @@ quint16 PeerConnection::returnPort() const
     return m_returnPort ? m_returnPort : static_cast<quint16>(m_link.listeningPort());
 }
 
-void PeerConnection::onConnectError()
+void PeerConnection::onClientFailed(ConnectFailure why)
 {
     // A connection back that fails leaves the link to the peer's connection.
-    if (!m_connectingBackTo.isNull())
+    if (!m_connectingBackTo.isNull()) {
+        carryBothWays();
         return;
-    showStatus(texts().translate("PeerConnection", "connection error!"));
+    }
+    showFailure(why);
+}
+
+void PeerConnection::showFailure(ConnectFailure why)
+{
+    // Where that machine has reached us, waiting longer or trying again will
+    // not help: its side must make the connection.
+    const bool unreachable = why == ConnectFailure::Refused || why == ConnectFailure::NoAnswer ||
+                             why == ConnectFailure::NoRoute;
+    if (unreachable && !m_attemptTarget.isNull())
+        for (int i = 0; i < m_link.incomingCount(); ++i)
+            if (sameHost(m_link.incoming(i).remoteAddress, m_attemptTarget))
+                why = ConnectFailure::OnlyFromTheirSide;
+    qCInfo(lcNet) << "connection to" << m_attemptHost << m_attemptPort << "failed:" << why;
+    report(ConnectionStatus::failed(why, m_attemptHost, m_attemptPort), true);
     emit connectEnabledChanged(true);
+}
+
+void PeerConnection::peerInputEdited()
+{
+    // An attempt under way goes on being said.
+    if (m_standing && m_status.state != ConnectionStatus::State::Connecting)
+        m_standing = false;
 }
 
 void PeerConnection::showConnectionState()
 {
     if (peerConnected()) {
+        m_standing = false; // a peer linked: what stood is old news
         emit lampShown(true);
         return;
     }
     emit lampShown(false);
-    if (!m_refusalShown)
-        showStatus(texts().translate("PeerConnection", "no connection"));
+    // A port that was taken may have been taken back since.
+    if (m_standing && m_status.state == ConnectionStatus::State::ListenFailed &&
+        m_link.isListening())
+        m_standing = false;
+    if (!m_standing)
+        report(ConnectionStatus::of(ConnectionStatus::State::Idle));
 }
 
 void PeerConnection::sendUserInfo()
@@ -228,25 +260,20 @@ bool PeerConnection::fromPeer(const IncomingConnection &from) const
 
 void PeerConnection::showOpponentStatus(const QString &name, int areaSize)
 {
-    const Catalogue &t = texts();
-    QString text;
+    ConnectionStatus status = ConnectionStatus::of(ConnectionStatus::State::Opponent);
+    status.name = name;
+    status.areaSize = areaSize;
     switch (m_link.shape()) {
     case PeerLink::Shape::OursBothWays:
-        //: %1 the opponent's name, %2 the area size; this side's connection carries both ways.
-        text = t.translate("PeerConnection",
-                           "Your opponent: %1 (area size: %2) - one connection, ours");
+        status.oneConnection = ConnectionStatus::OneConnection::Ours;
         break;
     case PeerLink::Shape::TheirsBothWays:
-        //: %1 the opponent's name, %2 the area size; the peer's connection carries both ways.
-        text = t.translate("PeerConnection",
-                           "Your opponent: %1 (area size: %2) - one connection, theirs");
+        status.oneConnection = ConnectionStatus::OneConnection::Theirs;
         break;
     default:
-        //: %1 the opponent's name, %2 the area size.
-        text = t.translate("PeerConnection", "Your opponent: %1 (area size: %2)");
         break;
     }
-    showStatus(text.arg(name, QString::number(areaSize)));
+    report(status);
 }
 
 void PeerConnection::handleConnectionInvite(const PacketFields &fields,

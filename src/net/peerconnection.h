@@ -6,6 +6,7 @@
 // the status line and the lamp show about it.
 
 #include "match/gamestate.h"
+#include "net/connectionstatus.h"
 #include "net/link.h"
 #include "net/netplayprompts.h"
 #include "net/peeraddress.h"
@@ -51,8 +52,14 @@ public:
     // return port, which a plain peer never sends. False until that invite
     // has arrived, and again from each new attempt to connect.
     bool peerIsThisProgram() const { return m_peerIsThisProgram; }
-    // Each turn-timer tick while no match runs: lamp and status.
+    // Each turn-timer tick while no match runs: lamp and status. The status
+    // becomes Idle only where nothing else is to be said: an attempt under
+    // way, and a failure or refused input until the player acts on it, stay.
     void showConnectionState();
+    // The player changed the address, host or port field: a failure said of
+    // the old input need stand no longer.
+    void peerInputEdited();
+    const ConnectionStatus &status() const { return m_status; }
     // The packet came through the connection of the machine this program is
     // connected to.
     bool fromPeer(const IncomingConnection &from) const;
@@ -67,7 +74,7 @@ public:
 
 signals:
     // The status line of the network options.
-    void statusChanged(const QString &text);
+    void statusChanged(const tw::ConnectionStatus &status);
     // The connection lamp, lit at each idle tick: linked or not.
     void lampShown(bool linked);
     // "Ok!" may be pressed (again), or not while an attempt runs.
@@ -89,17 +96,19 @@ private:
     // both ways over the peer's connection, if it is still open.
     void carryBothWays();
     void onConnected();
-    void onConnectError();
+    // The outgoing attempt failed, or the connection broke.
+    void onClientFailed(ConnectFailure why);
+    // Said, and kept until the player acts or a peer links.
+    void showFailure(ConnectFailure why);
     void onClientHostNameFound(const QString &name);
     void showOpponentStatus(const QString &name, int areaSize);
-    void showStatus(const QString &text);
+    // standing: kept across idle ticks until there is news.
+    void report(const ConnectionStatus &status, bool standing = false);
     // The player's input cannot be connected to: said, and kept in the
     // status line until there is news.
-    void refuseInput(const QString &text);
+    void refuseInput(const ConnectionStatus &status);
     // The port the peer connects back to.
     quint16 returnPort() const;
-    const Catalogue &texts() const;
-    QString connectedText(const QString &host) const;
 
     GameState &m_game;
     NetPlayPrompts &m_prompts;
@@ -113,8 +122,14 @@ private:
     // The status shown is "connection established", which the host name
     // found later completes.
     bool m_connectedTo = false;
-    bool m_refusalShown = false;
     bool m_peerIsThisProgram = false;
+    ConnectionStatus m_status;
+    bool m_standing = false;
+    // The last attempt: the host (name or address) and port the player is
+    // told of, and its address when it was given as one.
+    QString m_attemptHost;
+    quint16 m_attemptPort = 0;
+    QHostAddress m_attemptTarget;
 };
 
 } // namespace tw

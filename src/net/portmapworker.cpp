@@ -2,6 +2,7 @@
 #include "net/portmapworker.h"
 
 #include "net/peeraddress.h"
+#include "util/logging.h"
 
 #include <algorithm>
 
@@ -76,6 +77,7 @@ void PortMapWorker::start(quint16 internalPort)
     m_internalPort = internalPort;
     m_failedSearches = 0;
     setState(PortMapState::inPhase(PortMapState::Phase::Searching));
+    qCDebug(lcPortMap) << "mapping port" << internalPort;
     search();
 }
 
@@ -89,10 +91,17 @@ void PortMapWorker::search()
     for (const auto &gateway : m_gateways) {
         if (stopping())
             return;
+        const auto method = static_cast<int>(gateway->method());
         const auto reported = gateway->find();
+        qCDebug(lcPortMap) << "gateway of method" << method
+                           << (reported ? "answered, external address " + *reported
+                                        : QStringLiteral("not found"));
         if (!reported || stopping())
             continue;
         const Gateway::Added added = map(*gateway, m_internalPort);
+        qCDebug(lcPortMap) << "mapping asked of method" << method << "outcome"
+                           << static_cast<int>(added.outcome) << "external port"
+                           << added.externalPort << "lease" << added.leaseSeconds << "s";
         if (added.outcome != Gateway::Outcome::Added) {
             // The most telling reason wins: a port taken says more than a
             // refusal, which says more than silence.
@@ -113,6 +122,8 @@ void PortMapWorker::search()
         }
         mapped.externalPort = m_externalPort;
         setState(mapped);
+        qCInfo(lcPortMap) << "port" << m_internalPort << "mapped to" << mapped.externalAddress
+                          << m_externalPort;
         m_attemptTimer.start(
             std::min<std::chrono::seconds>(renewalDelay(added.leaseSeconds), kCheckInterval));
         return;
@@ -123,6 +134,9 @@ void PortMapWorker::search()
     // "searching" every few minutes would tell the player nothing new.
     setState(PortMapState::failedFor(failure));
     m_attemptTimer.start(retryDelay(++m_failedSearches));
+    qCInfo(lcPortMap) << "no mapping, failure" << static_cast<int>(failure) << "- search"
+                      << m_failedSearches + 1 << "in" << m_attemptTimer.intervalAsDuration().count()
+                      << "ms";
 }
 
 void PortMapWorker::renew()
@@ -131,12 +145,14 @@ void PortMapWorker::renew()
         return;
     const Gateway::Added added = m_active->add(m_internalPort, m_externalPort, kLeaseSeconds);
     if (added.outcome == Gateway::Outcome::Added && added.externalPort == m_externalPort) {
+        qCDebug(lcPortMap) << "mapping of port" << m_externalPort << "renewed";
         m_attemptTimer.start(
             std::min<std::chrono::seconds>(renewalDelay(added.leaseSeconds), kCheckInterval));
         return;
     }
     // Lost (a restarted router, a port given to someone else, a new port
     // granted): map afresh so that the state shown says where we are.
+    qCInfo(lcPortMap) << "mapping of port" << m_externalPort << "lost: mapping afresh";
     start(m_internalPort);
 }
 
@@ -159,8 +175,10 @@ void PortMapWorker::stop()
 void PortMapWorker::removeMapping()
 {
     m_attemptTimer.stop();
-    if (m_active)
+    if (m_active) {
+        qCDebug(lcPortMap) << "removing the mapping of port" << m_externalPort;
         m_active->remove(m_internalPort, m_externalPort);
+    }
     m_active = nullptr;
     m_externalPort = 0;
 }

@@ -98,6 +98,8 @@ EditorWindow::EditorWindow(GameState &game, QWidget *parent)
     connect(m_areaSizeEdit, &QLineEdit::textChanged, this, &EditorWindow::onAreaSizeEdited);
     connect(m_saveLogCheck, &QCheckBox::clicked, this, &EditorWindow::onSaveLogToggled);
     connect(m_connectButton, &QPushButton::clicked, this, &EditorWindow::connectRequested);
+    for (QLineEdit *edit : {m_addressEdit, m_hostEdit, m_portEdit})
+        connect(edit, &QLineEdit::textEdited, this, &EditorWindow::peerInputEdited);
     connect(m_disconnectButton, &QPushButton::clicked, this, &EditorWindow::disconnectRequested);
     connect(m_portMappingCheck, &QCheckBox::clicked, this, &EditorWindow::portMappingToggled);
     connect(m_copyAddressButton, &QPushButton::clicked, this,
@@ -182,6 +184,11 @@ QString EditorWindow::networkStatus() const
 void EditorWindow::setNetworkStatus(const QString &text)
 {
     m_networkStatusLabel->setText(text);
+    // A failure with its reason and address may be wider than the line:
+    // the whole of it is a hover away.
+    const bool fits = m_networkStatusLabel->fontMetrics().horizontalAdvance(text) <=
+                      m_networkStatusLabel->contentsRect().width();
+    m_networkStatusLabel->setToolTip(fits ? QString() : text);
 }
 
 void EditorWindow::setLinked(bool linked)

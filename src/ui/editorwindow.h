@@ -68,6 +68,8 @@ signals:
     void areaSizeChosen(int n);
     void connectRequested();
     void disconnectRequested();
+    // The player typed into the address, host or port field.
+    void peerInputEdited();
     void gameChosen(const QString &address, int port);
     void portMappingToggled(bool on);
 

@@ -4,6 +4,7 @@
 #include "audio/audio.h"
 #include "boardview.h"
 #include "chatwindow.h"
+#include "connectionstatustext.h"
 #include "editorwindow.h"
 #include "feedback.h"
 #include "match/cues.h"
@@ -120,6 +121,8 @@ void NetworkController::attachWindows(const NetworkWindows &windows)
     connect(&editor, &EditorWindow::connectRequested, this, [this] { m_play.connectToPeer(); });
     connect(&editor, &EditorWindow::disconnectRequested, this,
             [this] { m_play.disconnectFromPeer(); });
+    connect(&editor, &EditorWindow::peerInputEdited, this,
+            [this] { m_play.connection().peerInputEdited(); });
     editor.offerFoundGames(m_foundGames);
     editor.setPortMappingOn(m_portMappingOn);
     connect(&editor, &EditorWindow::portMappingToggled, this, &NetworkController::setPortMappingOn);
@@ -225,6 +228,7 @@ void NetworkController::chooseFoundGame(const QString &address, int port)
     // The host field would win over the address; the game's port is the one
     // both sides must use.
     journal("chosen", address);
+    m_play.connection().peerInputEdited();
     m_windows.editor->setHost(QString());
     m_windows.editor->setPort(QString::number(port));
 }
@@ -274,8 +278,10 @@ QString NetworkController::portField()
     return m_windows.editor->port();
 }
 
-void NetworkController::showStatus(const QString &text)
+void NetworkController::showStatus(const ConnectionStatus &status)
 {
+    // In the language of the moment: a status shown stays in its language.
+    const QString text = connectionStatusText(status, catalogueOf(m_game.settings()));
     // Every tick of an unlinked program repeats "no connection"; the
     // journal keeps what the ticks change only.
     EditorWindow &editor = *m_windows.editor;

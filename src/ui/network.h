@@ -99,7 +99,7 @@ private:
     QString missCue() override;
 
     // What network play tells the windows (its signals).
-    void showStatus(const QString &text);
+    void showStatus(const ConnectionStatus &status);
     void setLamp(bool linked);
     void addChatLine(const QString &line);
     void showRefusal();

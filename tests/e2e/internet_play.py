@@ -19,6 +19,10 @@ documentation ranges 198.51.100.0/24 and 203.0.113.0/24.
 - Another program holds the game's port at the start: the game says which
   port is taken and asks the router for nothing; once that program has
   ended, the game takes the port and its address is shown.
+- Connections that fail: to a router that refuses, one that silently drops
+  the attempt, and a host name with no address. Each status line says why
+  after "connection error!", an attempt under way says where it goes, and a
+  failure stays at least 5 s, through the idle ticks.
 - A scripted gateway that answers junk, a huge reply or nothing: the window
   answers every click within 0.1 s while the game asks it, the game says no
   port was opened, and its memory stays bounded.
@@ -158,7 +162,8 @@ def one_side_mapped(exe, nets, work, displays):
                        timeout=15)
         for g in games:
             g.wait_entry("lamp", "lime", timeout=5)
-        check("connection error!" not in ann.statuses(), "ann: %r" % ann.statuses())
+        check(not [s for s in ann.statuses() if s.startswith("connection error!")],
+              "ann: %r" % ann.statuses())
 
         step("chat and a whole match over the one connection")
         chat_both_ways(bob, ann, "one way", "and back")
@@ -177,6 +182,56 @@ def no_gateway(exe, nets, work, displays):
         print("   %r, %.1f s after the start" % (text, after))
         ann.close()
     finally:
+        ann.kill()
+
+
+# How long a failure must stay in the status line, through the idle ticks.
+FAILURE_SHOWN_SECONDS = 5
+# The game gives a silently dropped attempt up after 8 s.
+NO_ANSWER_SECONDS = 10
+
+
+def failed_connections(exe, nets, work, displays):
+    ann = start_game(exe, nets, 0, displays[0], work, "ann-fails")
+    bob_router = nets.exec_prefix("router1")
+    drop = "twdrop"
+    try:
+        ann.wait_entry("status", "no connection")
+
+        def attempt(address, host, shown, within):
+            count = len(ann.statuses())
+            started = time.monotonic()
+            ann.connect(address, host=host)
+            ann.wait_entry("status", shown, timeout=within, since=count)
+            took = time.monotonic() - started
+            failed_at = len(ann.statuses())
+            time.sleep(FAILURE_SHOWN_SECONDS)
+            later = ann.statuses()[failed_at:]
+            check(not later, "%r replaced by %r" % (shown, later))
+            print("   %r after %.1f s, still shown %d s later" % (shown, took,
+                                                                  FAILURE_SHOWN_SECONDS))
+            return ann.statuses()[count:]
+
+        step("a router that refuses: said at once, and it stays")
+        wan = nets.wan(1)
+        attempt(wan, "", "connection error! %s:8170 refused" % wan, 5)
+
+        step("a router that drops the attempt: 'connecting', then 'no answer'")
+        routers.run(*bob_router, "nft", "add table inet %s" % drop)
+        routers.run(*bob_router, "nft",
+                    "add chain inet %s input { type filter hook input priority -10; }" % drop)
+        routers.run(*bob_router, "nft", "add rule inet %s input tcp dport 8170 drop" % drop)
+        seen = attempt(wan, "", "connection error! no answer from %s:8170" % wan,
+                       NO_ANSWER_SECONDS + 5)
+        # Typing the address ended the last failure; then the attempt runs.
+        check(seen[-3:-1] == ["server init: Ok", "connecting to %s:8170..." % wan], repr(seen))
+
+        step("a host name with no address (a label too long for any name: no query leaves)")
+        name = "x" * 64 + ".invalid"
+        attempt("", name, "connection error! no such host: " + name, 5)
+        ann.close()
+    finally:
+        subprocess.run([*bob_router, "nft", "delete table inet %s" % drop], capture_output=True)
         ann.kill()
 
 
@@ -271,6 +326,7 @@ def main():
             both_mapped(exe, nets, work, displays)
             one_side_mapped(exe, nets, work, displays)
             no_gateway(exe, nets, work, displays)
+            failed_connections(exe, nets, work, displays)
             port_busy(exe, nets, work, displays)
             fake_gateways(exe, nets, work, displays)
     except Failure as failure:

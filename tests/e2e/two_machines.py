@@ -106,7 +106,7 @@ def scenario(exe, dump, work, nets, displays):
         step("bad connect input on alpha ends in the status line")
         count = len(ann.statuses())
         ann.connect("10.78.0.1")  # no route from alpha: unreachable
-        ann.wait_entry("status", "connection error!", since=count)
+        ann.wait_entry("status", "connection error! no route to 10.78.0.1:8170", since=count)
         count = len(ann.statuses())
         ann.connect("10.77.0.2", port="70000")
         ann.wait_entry("status", "The port must be from 1 to 65535", since=count)

@@ -12,6 +12,7 @@
 #include "model/placement.h"
 #include "net/netplay.h"
 #include "records/records.h"
+#include "ui/connectionstatustext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -55,7 +56,8 @@ class FakeWindows : public NetPlayPrompts
 public:
     QString address, host, port;
     bool connectEnabled = true;
-    QStringList statuses;
+    QStringList statuses;                // as the status line shows them
+    std::vector<ConnectionStatus> facts; // as network play reports them
     int lampLime = 0, lampRed = 0;
     QStringList sounds;
     QString typedChat;
@@ -100,8 +102,9 @@ public:
     }
     QString missCue() override { return QStringLiteral("wrong1"); }
 
-    // Records what play tells the windows.
-    void watch(NetPlay &play)
+    // Records what play tells the windows; status texts in the language of
+    // game's settings, as the network options put them.
+    void watch(NetPlay &play, const GameState &game)
     {
         QObject::connect(&play, &NetPlay::addressFilled, [this](const QString &t) { address = t; });
         QObject::connect(&play, &NetPlay::hostFilled, [this](const QString &t) { host = t; });
@@ -109,7 +112,10 @@ public:
         QObject::connect(&play, &NetPlay::connectEnabledChanged,
                          [this](bool enabled) { connectEnabled = enabled; });
         QObject::connect(&play, &NetPlay::statusChanged,
-                         [this](const QString &t) { statuses << t; });
+                         [this, &game](const ConnectionStatus &status) {
+                             facts.push_back(status);
+                             statuses << connectionStatusText(status, catalogueOf(game.settings()));
+                         });
         QObject::connect(&play, &NetPlay::lampShown,
                          [this](bool linked) { ++(linked ? lampLime : lampRed); });
         QObject::connect(&play, &NetPlay::soundRequested,
@@ -160,7 +166,7 @@ public:
         play.link().setLocalAddress(QHostAddress(localAddress));
         play.setServerPort(port);
         windows.port = QString::number(port);
-        windows.watch(play);
+        windows.watch(play, game);
         // What the windows do with the network's news: Start as the accepting
         // side presses it (the match begins; the test plays it), the answer
         // to an invitation and the peer's shot into the match, its aim onto

@@ -105,8 +105,8 @@ TEST_F(NetPlayTest, OneReachableSideIsEnoughBetweenTwoCopies)
 }
 
 // A peer that does not say where it listens is connected back to as always,
-// and when that fails it is told so and never written to on its own
-// connection.
+// and when that fails it is told so (only it can connect: it reached us) and
+// never written to on its own connection.
 TEST_F(NetPlayTest, APlainPeerThatCannotBeReachedIsNeverWrittenBack)
 {
     const int nowhere = freePort();
@@ -115,7 +115,9 @@ TEST_F(NetPlayTest, APlainPeerThatCannotBeReachedIsNeverWrittenBack)
     a.play.startServer();
     ASSERT_TRUE(eve.connectTo(a.address, port));
     eve.sendPacket(makeConnectionInvite(QStringLiteral("Eve"), 10));
-    ASSERT_TRUE(waitFor([&] { return a.windows.sawStatus(QStringLiteral("connection error!")); }));
+    const QString failed = QStringLiteral("connection error! 127.0.0.3:%1 must connect to you");
+    ASSERT_TRUE(waitFor([&] { return a.windows.sawStatus(failed.arg(port)); }))
+        << a.windows.statuses.join(u'/').toStdString();
     QTest::qWait(200);
     EXPECT_FALSE(a.play.peerConnected());
     EXPECT_EQ(a.play.link().shape(), PeerLink::Shape::None);
@@ -133,7 +135,9 @@ TEST_F(NetPlayTest, StatusTextsInRussian)
 
     a.windows.address = QStringLiteral("127.0.0.3"); // nobody listens there
     a.play.connectToPeer();
-    ASSERT_TRUE(waitFor([&] { return a.windows.statuses.last() == "ошибка подключения!"; }));
+    const QString refused = QStringLiteral("ошибка подключения! 127.0.0.3:%1 отказал").arg(port);
+    ASSERT_TRUE(waitFor([&] { return a.windows.statuses.last() == refused; }))
+        << a.windows.statuses.join(u'/').toStdString();
 
     a.windows.port = QStringLiteral("70000");
     a.play.connectToPeer();
@@ -160,6 +164,7 @@ TEST_F(NetPlayTest, BadConnectInputEndsInTheStatusLineWithOkEnabled)
         const char *portAfter; // the port field afterwards
     };
     const QString p = QString::number(port);
+    const std::string refused = "connection error! 127.0.0.3:" + std::to_string(port) + " refused";
     const Case cases[] = {
         {"127.0.0.2", "", QStringLiteral("abc"), nullptr, "abc"},
         {"127.0.0.2", "", QString(), nullptr, ""},
@@ -186,7 +191,7 @@ TEST_F(NetPlayTest, BadConnectInputEndsInTheStatusLineWithOkEnabled)
          "2",
          nullptr},
         // Nobody listens on 127.0.0.3: refused at once.
-        {"127.0.0.3", "", p, "connection error!", nullptr},
+        {"127.0.0.3", "", p, refused.c_str(), nullptr},
     };
     a.play.startServer();
     for (const Case &c : cases) {
@@ -225,7 +230,11 @@ TEST_F(NetPlayTest, BadConnectInputEndsInTheStatusLineWithOkEnabled)
     a.windows.address = QStringLiteral("127.0.0.3");
     a.play.connectToPeer();
     ASSERT_TRUE(
-        waitFor([&] { return a.windows.statuses.last() == QStringLiteral("connection error!"); }));
+        waitFor([&] { return a.windows.statuses.last() == QString::fromStdString(refused); }));
+    // So does a failure, until the player changes the address.
+    a.play.showConnectionState();
+    EXPECT_EQ(a.windows.statuses.last(), QString::fromStdString(refused));
+    a.play.connection().peerInputEdited();
     a.play.showConnectionState();
     EXPECT_EQ(a.windows.statuses.last(), QStringLiteral("no connection"));
     // A half rounds to the even neighbour: 8170.5 is 8170, 8171.5 is 8172.

@@ -319,6 +319,30 @@ TEST_F(NetUiTest, ThePeerAndTheClockGoOnWhileAWindowIsOpen)
     }));
 }
 
+// A failed attempt says why in the status line and stays there through the
+// idle ticks, until the player types into the address.
+TEST_F(NetUiTest, AFailureStandsUntilTheAddressIsEdited)
+{
+    EditorWindow *editor = test::child<EditorWindow>(s_main, "EditorWindow");
+    auto *status = test::child<SunkenLabel>(editor, "networkStatusLabel");
+    auto *address = test::child<QLineEdit>(editor, "addressEdit");
+    address->setText(QStringLiteral("127.0.0.3")); // nobody listens there
+    test::child<QLineEdit>(editor, "hostEdit")->clear();
+    // A port free here: the window listens on it, and nobody on 127.0.0.3 does.
+    const QString port = QString::number(freePort());
+    test::child<QLineEdit>(editor, "portEdit")->setText(port);
+    QTest::mouseClick(test::child<QPushButton>(editor, "connectButton"), Qt::LeftButton);
+    const QString refused = QStringLiteral("connection error! 127.0.0.3:%1 refused").arg(port);
+    ASSERT_TRUE(waitFor([&] { return status->text() == refused; })) << status->text().toStdString();
+    for (int tick = 0; tick < 3; ++tick) {
+        s_main->onTurnTick();
+        EXPECT_EQ(status->text(), refused);
+    }
+    QTest::keyClick(address, Qt::Key_4);
+    s_main->onTurnTick();
+    EXPECT_EQ(status->text(), QStringLiteral("no connection"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
