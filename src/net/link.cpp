@@ -333,7 +333,7 @@ void PeerLink::readIncoming(const std::shared_ptr<Incoming> &incoming)
     incoming->draining = true;
     PacketFields fields;
     while (!incoming->closed && m_handler) {
-        const qint64 before = incoming->taken - incoming->reader.heldBytes();
+        const qint64 before = incoming->reader.heldBytes();
         const char type = incoming->reader.next(fields);
         if (type == kNoPacket) {
             if (!incoming->socket)
@@ -348,8 +348,7 @@ void PeerLink::readIncoming(const std::shared_ptr<Incoming> &incoming)
         incoming->sinceActivity.restart();
         qCDebug(lcNet).nospace() << "packet " << type << " received from "
                                  << incoming->info.remoteAddress.toString() << ", "
-                                 << incoming->taken - incoming->reader.heldBytes() - before
-                                 << " bytes";
+                                 << before - incoming->reader.heldBytes() << " bytes";
         m_handler->handlePacket(type, fields, incoming->info);
     }
     incoming->draining = false;
