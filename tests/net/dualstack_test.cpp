@@ -61,23 +61,23 @@ TEST(UnmappedAddressTest, MappedAddressesBecomeTheirIPv4AddressOthersStay)
 // port is free.
 TEST(ListenFailureTest, SaysWhyItCannotListenAndListensWhenThePortIsFree)
 {
-    using Failure = PeerLink::ListenFailure;
+    using Why = PeerLink::ListenFailure;
     PeerLink link;
     EXPECT_FALSE(link.listen(0));
-    EXPECT_EQ(link.listenFailure(), Failure::NoTcpPort);
+    EXPECT_EQ(link.listenFailure(), Why::NoTcpPort);
     EXPECT_FALSE(link.listen(70000));
-    EXPECT_EQ(link.listenFailure(), Failure::NoTcpPort);
+    EXPECT_EQ(link.listenFailure(), Why::NoTcpPort);
 
     auto holder = std::make_unique<QTcpServer>();
     ASSERT_TRUE(holder->listen(QHostAddress::AnyIPv4, 0));
     const int port = holder->serverPort();
     EXPECT_FALSE(link.listen(port));
-    EXPECT_EQ(link.listenFailure(), Failure::InUse);
+    EXPECT_EQ(link.listenFailure(), Why::InUse);
     EXPECT_EQ(link.listeningPort(), 0);
 
     holder.reset();
     EXPECT_TRUE(link.listen(port));
-    EXPECT_EQ(link.listenFailure(), Failure::None);
+    EXPECT_EQ(link.listenFailure(), Why::None);
     EXPECT_EQ(link.listeningPort(), port);
 }
 
