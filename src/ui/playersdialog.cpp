@@ -54,7 +54,8 @@ PlayersDialog::PlayersDialog(GameState &game, Feedback &feedback, QWidget *paren
     // name over the list, the two buttons under it; captions may widen it.
     m_nameEdit->setMinimumWidth(fontScaled(m_nameEdit, 281));
     m_nameEdit->setFixedHeight(fontScaled(m_nameEdit, 21));
-    m_playerList->setMinimumSize(fontScaled(m_playerList, 281), fontScaled(m_playerList, 97));
+    m_playerList->setMinimumWidth(fontScaled(m_playerList, 281));
+    m_playerList->setFixedHeight(fontScaled(m_playerList, 97)); // it scrolls
     setFloorWidth(m_removeButton, 217);
     setFloorWidth(m_okButton, 61);
     for (QPushButton *button : {m_removeButton, m_okButton})
