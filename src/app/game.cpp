@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QSessionManager>
 #include <QStyleFactory>
 #include <cstdlib>
@@ -63,12 +62,11 @@ int runGame(QApplication &app)
     initResources();
     QApplication::setApplicationName(QStringLiteral("Tarnwake"));
     QApplication::setApplicationVersion(QStringLiteral(TARNWAKE_VERSION));
+    // Fusion draws a push button, a check box and a sunken caption within
+    // one compact row of the windows and looks the same on every desktop;
+    // some desktop styles need taller rows and pad the flat buttons. The
+    // font is the desktop's: the windows' layouts take its size.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The windows are laid out in pixels for a small sans-serif face.
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    QApplication::setFont(font);
 
     if (isAnotherInstance(QStringLiteral("Tarnwake"))) {
         // Another copy runs: it comes forward, this one shows and writes

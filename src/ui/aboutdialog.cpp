@@ -4,6 +4,7 @@
 
 #include "util/jpegimage.h"
 #include "util/version.h"
+#include "widgets.h"
 
 #include <QFile>
 #include <QPainter>
@@ -15,7 +16,10 @@ AboutDialog::AboutDialog(QWidget *parent)
 {
     setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("About"));
-    setFixedSize(400, 296);
+    // The picture as first drawn for an 11 pixel face (see fontScaled()),
+    // larger in proportion for a larger face, so that the text keeps its
+    // place on it.
+    setFixedSize(fontScaled(this, 400), fontScaled(this, 296));
     QFile file(QStringLiteral(":/images/about.jpg"));
     if (file.open(QIODevice::ReadOnly))
         m_picture = decodeJpeg(file.readAll());
@@ -38,15 +42,18 @@ void AboutDialog::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), QColor(0, 0, 64));
     else
         painter.drawImage(rect(), m_picture);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
-    const QRect box(4, 4, 285, 221);
+    painter.setFont(font());
+    const QRect box = textBox();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     painter.setPen(QColor(128, 0, 0)); // the maroon shadow: one pixel right, one up
     painter.drawText(box.translated(1, -1), flags, m_text);
     painter.setPen(QColor(0, 255, 255));
     painter.drawText(box, flags, m_text);
+}
+
+QRect AboutDialog::textBox() const
+{
+    return {fontScaled(this, 4), fontScaled(this, 4), fontScaled(this, 285), fontScaled(this, 221)};
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent *)

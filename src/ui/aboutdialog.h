@@ -14,6 +14,10 @@ class AboutDialog : public QDialog
 public:
     explicit AboutDialog(QWidget *parent = nullptr);
 
+    // The text drawn over the picture, word-wrapped in textBox().
+    QString text() const { return m_text; }
+    QRect textBox() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -4,6 +4,7 @@
 #include "net/foundgames.h"
 
 #include <QAbstractItemView>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace tw {
@@ -11,7 +12,17 @@ namespace tw {
 AddressBox::AddressBox(QLineEdit *edit, QAbstractItemModel *games) : QComboBox(edit->parentWidget())
 {
     setObjectName(QStringLiteral("AddressBox"));
-    setGeometry(edit->geometry());
+    // It takes the field's place, in its layout if it has one, and its size
+    // limits; the field inside it then fits the box's edit area.
+    if (QLayout *layout = edit->parentWidget()->layout())
+        delete layout->replaceWidget(edit, this);
+    else
+        setGeometry(edit->geometry());
+    setSizePolicy(edit->sizePolicy());
+    setMinimumSize(edit->minimumSize());
+    setMaximumSize(edit->maximumSize());
+    edit->setMinimumSize(0, 0);
+    edit->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // With a placeholder, a first game found does not become the current
     // item, which would write it into the field.
     setPlaceholderText(QStringLiteral(" "));

@@ -32,7 +32,15 @@ void BoardView::setBoard(const GameState &game, Role role)
 {
     m_game = &game;
     m_role = role;
+    setFixedSize(sizeHint());
     update();
+}
+
+QSize BoardView::sizeHint() const
+{
+    if (m_role == Role::ShipSample)
+        return {4 * W, 4 * H};
+    return {(m_cellCount + 2) * W, (m_cellCount + 2) * H};
 }
 
 const Board *BoardView::board() const
@@ -171,6 +179,7 @@ void BoardView::paintSample(QPainter &painter) const
 void BoardView::setCellCount(int n)
 {
     m_cellCount = std::max(0, n);
+    setFixedSize(sizeHint());
     setFocusPolicy(m_cellCount > 0 ? Qt::TabFocus : Qt::NoFocus);
     m_cursor = QPoint(std::clamp(m_cursor.x(), 0, std::max(0, m_cellCount - 1)),
                       std::clamp(m_cursor.y(), 0, std::max(0, m_cellCount - 1)));

@@ -40,6 +40,10 @@ public:
     // Precondition: game outlives the view. It is read at every paint.
     void setBoard(const GameState &game, Role role);
 
+    // The cells and their frame, fixed: the cell pictures are not scaled.
+    // The sample box is 4 by 4 cells; a board n by n plus the frame.
+    QSize sizeHint() const override;
+
     // A concealed board is painted all black: the peer's, while its
     // fleet is being agreed on.
     void setConcealed(bool concealed);

@@ -2,6 +2,8 @@
 // The mini chat window.
 #include "chatwindow.h"
 
+#include "widgets.h"
+
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -104,7 +106,7 @@ ChatWindow::ChatWindow(QWidget *parent)
     resize(397, 239);
     m_input = new ChatInputLine(this, MaxTypedChat);
     m_input->setObjectName(QStringLiteral("input"));
-    m_input->setFixedHeight(21);
+    m_input->setFixedHeight(fontScaled(m_input, 21)); // one row of the chat, for its font
     m_history = new QPlainTextEdit(this);
     m_history->setObjectName(QStringLiteral("history"));
     m_history->setReadOnly(true);

@@ -8,18 +8,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QShortcut>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace tw {
 
 namespace {
 
-QToolButton *controlButton(QWidget *parent, const char *name, int top, const QPixmap &picture)
+QToolButton *controlButton(QWidget *parent, const char *name, const QPixmap &picture)
 {
-    QToolButton *button = makeFlatButton(parent, name, {4, top, 85, 21}, picture);
+    QToolButton *button = makeFlatButton(parent, name, picture);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // As wide as the column, however long the caption (see fontScaled()).
+    setFloorWidth(button, 85);
+    button->setFixedHeight(fontScaled(button, 21));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return button;
 }
 
@@ -33,38 +39,37 @@ QColor windowTextColor()
 ControlPanel::ControlPanel(QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("controlPanel"));
-    setGeometry(0, 0, 93, 305);
     const Pictures &pictures = Pictures::get();
-    m_startButton = controlButton(this, "startButton", 16, pictures.start);
-    m_pauseButton = controlButton(this, "pauseButton", 37, pictures.pause);
+    m_startButton = controlButton(this, "startButton", pictures.start);
+    m_pauseButton = controlButton(this, "pauseButton", pictures.pause);
     m_pauseButton->setCheckable(true);
-    m_abortButton = controlButton(this, "abortButton", 58, pictures.abort);
-    m_playerButton = controlButton(this, "playerButton", 79, pictures.player);
-    m_scoresButton = controlButton(this, "scoresButton", 100, pictures.scores);
-    m_aboutButton = controlButton(this, "aboutButton", 121, pictures.about);
+    m_abortButton = controlButton(this, "abortButton", pictures.abort);
+    m_playerButton = controlButton(this, "playerButton", pictures.player);
+    m_scoresButton = controlButton(this, "scoresButton", pictures.scores);
+    m_aboutButton = controlButton(this, "aboutButton", pictures.about);
     m_aboutButton->setText(QStringLiteral("About"));
     QFont bold = font();
     bold.setBold(true);
-    int labelTop = 144;
     for (ClickLabel **label : {&m_musicToggle, &m_soundToggle, &m_languageToggle}) {
-        *label = place<ClickLabel>(this, "", {4, labelTop, 85, 13});
+        *label = make<ClickLabel>(this, "");
         (*label)->setAlignment(Qt::AlignCenter);
         (*label)->setFont(bold);
         (*label)->setCursor(Qt::PointingHandCursor);
-        labelTop += 16;
     }
     m_musicToggle->setObjectName(QStringLiteral("musicToggle"));
     m_soundToggle->setObjectName(QStringLiteral("soundToggle"));
     m_languageToggle->setObjectName(QStringLiteral("languageToggle"));
     m_musicToggle->setCheckable(true);
     m_soundToggle->setCheckable(true);
-    m_playerTurnLamp = place<Lamp>(this, "playerTurnLamp", {4, 192, 41, 17});
-    m_opponentTurnLamp = place<Lamp>(this, "opponentTurnLamp", {48, 192, 41, 17});
-    m_playerTimeLabel = place<SunkenLabel>(this, "playerTimeLabel", {4, 212, 85, 17});
+    m_playerTurnLamp = make<Lamp>(this, "playerTurnLamp");
+    m_opponentTurnLamp = make<Lamp>(this, "opponentTurnLamp");
+    m_playerTimeLabel = make<SunkenLabel>(this, "playerTimeLabel");
     setTextColor(m_playerTimeLabel, Qt::blue);
-    m_opponentTimeLabel = place<SunkenLabel>(this, "opponentTimeLabel", {4, 232, 85, 17});
+    m_opponentTimeLabel = make<SunkenLabel>(this, "opponentTimeLabel");
     setTextColor(m_opponentTimeLabel, Qt::red);
-    m_scoreCounter = place<ScoreCounter>(this, "scoreCounter", {4, 252, 64, 21});
+    m_scoreCounter = make<ScoreCounter>(this, "scoreCounter");
+    m_scoreCounter->setFixedSize(4 * Pictures::DigitW, Pictures::DigitH);
+    layOut();
 
     connect(m_startButton, &QToolButton::clicked, this, &ControlPanel::startClicked);
     connect(m_abortButton, &QToolButton::clicked, this, &ControlPanel::abortClicked);
@@ -85,6 +90,38 @@ ControlPanel::ControlPanel(QWidget *parent) : QGroupBox(parent)
     connect(m_aboutButton, &QToolButton::clicked, this, &ControlPanel::aboutClicked);
 }
 
+void ControlPanel::layOut()
+{
+    // The column as first drawn for an 11 pixel face (see fontScaled()):
+    // the buttons touch, the switches and indicators 3 pixels apart.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 0, 4, 4);
+    column->setSpacing(0);
+    for (QWidget *button : {m_startButton, m_pauseButton, m_abortButton, m_playerButton,
+                            m_scoresButton, m_aboutButton})
+        column->addWidget(button);
+    column->addSpacing(2);
+    for (ClickLabel *label : {m_musicToggle, m_soundToggle, m_languageToggle}) {
+        setFloorWidth(label, 85);
+        column->addWidget(label);
+        column->addSpacing(3);
+    }
+    auto *lamps = new QHBoxLayout;
+    lamps->setSpacing(3);
+    for (Lamp *lamp : {m_playerTurnLamp, m_opponentTurnLamp}) {
+        lamp->setFixedSize(fontScaled(lamp, 41), fontScaled(lamp, 17));
+        lamps->addWidget(lamp);
+    }
+    column->addLayout(lamps);
+    for (SunkenLabel *clock : {m_playerTimeLabel, m_opponentTimeLabel}) {
+        setRowSize(clock, 85);
+        column->addSpacing(3);
+        column->addWidget(clock);
+    }
+    column->addSpacing(3);
+    column->addWidget(m_scoreCounter, 0, Qt::AlignHCenter);
+}
+
 void ControlPanel::retranslate(const Settings &settings)
 {
     m_startButton->setText(catalogueOf(settings).translate("ControlPanel", "Start"));
@@ -100,6 +137,7 @@ void ControlPanel::retranslate(const Settings &settings)
                                   ? QStringLiteral("Russian")
                                   : QStringLiteral("English"));
     setTitle(u' ' + catalogueOf(settings).translate("ControlPanel", "Control") + u' ');
+    applyFloorWidths(this);
 }
 
 void ControlPanel::showLanguageMenu(const QPoint &at)
@@ -148,13 +186,6 @@ void ControlPanel::showSwitches(const Settings &settings)
 {
     setTextColor(m_musicToggle, settings.musicOn ? Qt::red : windowTextColor());
     setTextColor(m_soundToggle, settings.soundOn ? Qt::red : windowTextColor());
-}
-
-void ControlPanel::fitScoreCounter()
-{
-    m_scoreCounter->resize(4 * Pictures::DigitW, Pictures::DigitH);
-    m_scoreCounter->move((width() - m_scoreCounter->width()) / 2, m_scoreCounter->y());
-    resize(width(), m_scoreCounter->y() + m_scoreCounter->height() + 4);
 }
 
 void ControlPanel::showIndicators(const MatchState &match)

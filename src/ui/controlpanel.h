@@ -30,8 +30,6 @@ public:
     // The Alt+letter shortcuts of the buttons; their captions must be set.
     void applyShortcuts(const Settings &settings);
     void showSwitches(const Settings &settings);
-    // Centres the score under the column and ends the column below it.
-    void fitScoreCounter();
 
     // The indicator tick: in a match the lamp of the side to move lit; the
     // score counter a step nearer to the match's score.
@@ -64,6 +62,8 @@ signals:
     void languageChosen(const QString &code);
 
 private:
+    // Puts the controls in their column.
+    void layOut();
     // The menu of every shipped language, each in its own name, at the
     // switch: its context menu (right button, Menu key, Shift+F10).
     void showLanguageMenu(const QPoint &at);

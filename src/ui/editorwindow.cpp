@@ -3,84 +3,82 @@
 #include "editorwindow.h"
 
 #include "addressbox.h"
+#include "compactbutton.h"
 #include "match/gamestate.h"
 #include "pictures.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace tw {
+
+namespace {
+
+// The space between two controls of the window.
+constexpr int Gap = 3;
+
+} // namespace
 
 EditorWindow::EditorWindow(GameState &game, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_game(game)
 {
     setObjectName(QStringLiteral("EditorWindow"));
     const Pictures &pictures = Pictures::get();
-    constexpr int W = Pictures::W, H = Pictures::H;
 
-    m_shipTypeLabel = place<SunkenLabel>(this, "shipTypeLabel", {0, 0, 85, 17});
-    m_previousShipTypeButton =
-        makeFlatButton(this, "previousShipTypeButton", {88, 0, 17, 17}, pictures.arrowLeft);
-    m_nextShipTypeButton =
-        makeFlatButton(this, "nextShipTypeButton", {105, 0, 17, 17}, pictures.arrowRight);
-    m_rotateLabel = place<SunkenLabel>(this, "rotateLabel", {124, 0, 85, 17});
+    m_shipTypeLabel = make<SunkenLabel>(this, "shipTypeLabel");
+    m_previousShipTypeButton = makeArrowButton(this, "previousShipTypeButton", pictures.arrowLeft);
+    m_nextShipTypeButton = makeArrowButton(this, "nextShipTypeButton", pictures.arrowRight);
+    m_rotateLabel = make<SunkenLabel>(this, "rotateLabel");
     // The other arrows take the pictures of the first two.
-    m_rotateLeftButton =
-        makeFlatButton(this, "rotateLeftButton", {212, 0, 17, 17}, pictures.arrowLeft);
-    m_rotateRightButton =
-        makeFlatButton(this, "rotateRightButton", {229, 0, 17, 17}, pictures.arrowRight);
+    m_rotateLeftButton = makeArrowButton(this, "rotateLeftButton", pictures.arrowLeft);
+    m_rotateRightButton = makeArrowButton(this, "rotateRightButton", pictures.arrowRight);
 
-    m_sampleFrame = place<QGroupBox>(this, "sampleFrame", {248, 0, 0, 0});
-    m_sampleView = place<BoardView>(m_sampleFrame, "sampleView", {4, 16, 4 * W, 4 * H});
-    m_sampleFrame->resize(2 * m_sampleView->x() + m_sampleView->width(),
-                          m_sampleView->y() + m_sampleView->height() + m_sampleView->x());
+    m_sampleFrame = make<QGroupBox>(this, "sampleFrame");
+    m_sampleView = make<BoardView>(m_sampleFrame, "sampleView");
     m_sampleView->setBoard(m_game, BoardView::Role::ShipSample);
 
-    m_clearButton = place<QPushButton>(this, "clearButton", {0, 20, 89, 17});
-    m_generateButton = place<QPushButton>(this, "generateButton", {92, 20, 153, 17});
-    m_areaSizeLabel = place<SunkenLabel>(this, "areaSizeLabel", {0, 40, 105, 17});
-    m_areaSizeEdit = place<QLineEdit>(this, "areaSizeEdit", {108, 40, 25, 17});
-    m_smallerAreaButton =
-        makeFlatButton(this, "smallerAreaButton", {136, 40, 17, 17}, pictures.arrowLeft);
-    m_largerAreaButton =
-        makeFlatButton(this, "largerAreaButton", {153, 40, 17, 17}, pictures.arrowRight);
-    m_changeAreaButton = place<QPushButton>(this, "changeAreaButton", {172, 40, 73, 17});
-    m_saveLogCheck = place<QCheckBox>(this, "saveLogCheck", {0, 60, 245, 17});
+    m_clearButton = make<CompactButton>(this, "clearButton");
+    m_generateButton = make<CompactButton>(this, "generateButton");
+    m_areaSizeLabel = make<SunkenLabel>(this, "areaSizeLabel");
+    m_areaSizeEdit = make<QLineEdit>(this, "areaSizeEdit");
+    m_smallerAreaButton = makeArrowButton(this, "smallerAreaButton", pictures.arrowLeft);
+    m_largerAreaButton = makeArrowButton(this, "largerAreaButton", pictures.arrowRight);
+    m_changeAreaButton = make<CompactButton>(this, "changeAreaButton");
+    m_saveLogCheck = make<QCheckBox>(this, "saveLogCheck");
 
-    m_networkGroup = place<QGroupBox>(this, "networkGroup", {0, 80, 245, 137});
-    m_addressLabel = place<SunkenLabel>(m_networkGroup, "addressLabel", {4, 16, 45, 17});
+    m_networkGroup = make<QGroupBox>(this, "networkGroup");
+    m_addressLabel = make<SunkenLabel>(m_networkGroup, "addressLabel");
     m_addressLabel->setText(QStringLiteral("IP"));
-    m_addressEdit = place<QLineEdit>(m_networkGroup, "addressEdit", {52, 16, 113, 17});
-    m_hostLabel = place<SunkenLabel>(m_networkGroup, "hostLabel", {4, 36, 45, 17});
-    m_hostEdit = place<QLineEdit>(m_networkGroup, "hostEdit", {52, 36, 113, 17});
-    m_portLabel = place<SunkenLabel>(m_networkGroup, "portLabel", {4, 56, 45, 17});
-    m_portEdit = place<QLineEdit>(m_networkGroup, "portEdit", {52, 56, 113, 17});
-    m_connectButton = place<QPushButton>(m_networkGroup, "connectButton", {168, 16, 33, 25});
+    m_addressEdit = make<QLineEdit>(m_networkGroup, "addressEdit");
+    m_hostLabel = make<SunkenLabel>(m_networkGroup, "hostLabel");
+    m_hostEdit = make<QLineEdit>(m_networkGroup, "hostEdit");
+    m_portLabel = make<SunkenLabel>(m_networkGroup, "portLabel");
+    m_portEdit = make<QLineEdit>(m_networkGroup, "portEdit");
+    m_connectButton = make<CompactButton>(m_networkGroup, "connectButton");
     // Cyrillic letters, as the button has always read.
     m_connectButton->setText(QStringLiteral("\u041e\u043a!"));
-    m_disconnectButton = place<QPushButton>(m_networkGroup, "disconnectButton", {168, 44, 33, 25});
+    m_disconnectButton = make<CompactButton>(m_networkGroup, "disconnectButton");
     m_disconnectButton->setText(QStringLiteral("No!"));
-    m_connectionLamp = place<Lamp>(m_networkGroup, "connectionLamp", {204, 16, 37, 37});
+    m_connectionLamp = make<Lamp>(m_networkGroup, "connectionLamp");
     m_connectionLamp->setBrushColor(Qt::black);
     m_connectionLamp->setPen(Qt::darkCyan, 5);
-    m_networkStatusLabel =
-        place<SunkenLabel>(m_networkGroup, "networkStatusLabel", {4, 76, 237, 17});
-    m_ownAddressLabel = place<SunkenLabel>(m_networkGroup, "ownAddressLabel", {4, 96, 237, 17});
-    m_portMappingCheck = place<QCheckBox>(m_networkGroup, "portMappingCheck", {4, 116, 164, 17});
-    m_copyAddressButton =
-        place<QPushButton>(m_networkGroup, "copyAddressButton", {170, 116, 71, 17});
+    m_networkStatusLabel = make<SunkenLabel>(m_networkGroup, "networkStatusLabel");
+    m_ownAddressLabel = make<SunkenLabel>(m_networkGroup, "ownAddressLabel");
+    m_portMappingCheck = make<QCheckBox>(m_networkGroup, "portMappingCheck");
+    m_copyAddressButton = make<CompactButton>(m_networkGroup, "copyAddressButton");
     m_copyAddressButton->setEnabled(false);
     setTabOrder(m_addressEdit, m_hostEdit);
     setTabOrder(m_hostEdit, m_portEdit);
 
     for (QLineEdit *edit : {m_areaSizeEdit, m_addressEdit, m_portEdit, m_hostEdit})
         edit->setTextMargins(0, 0, 0, 0);
-
-    setFixedSize(m_sampleFrame->x() + m_sampleFrame->width(),
-                 m_networkGroup->y() + m_networkGroup->height());
+    layOut();
 
     connect(m_previousShipTypeButton, &QToolButton::clicked, this, [this] { stepShipType(false); });
     connect(m_nextShipTypeButton, &QToolButton::clicked, this, [this] { stepShipType(true); });
@@ -104,6 +102,121 @@ EditorWindow::EditorWindow(GameState &game, QWidget *parent)
     connect(m_portMappingCheck, &QCheckBox::clicked, this, &EditorWindow::portMappingToggled);
     connect(m_copyAddressButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(m_ownAddress); });
+}
+
+void EditorWindow::layOut()
+{
+    // The lengths are those of the window as first drawn for an 11 pixel
+    // face (see fontScaled()); every caption may widen its control, and the
+    // window follows its layout's size.
+    setRowSize(m_shipTypeLabel, 85);
+    setRowSize(m_rotateLabel, 85);
+    setRowSize(m_clearButton, 89);
+    setRowSize(m_generateButton, 153);
+    setRowSize(m_areaSizeLabel, 105);
+    // Two digits.
+    m_areaSizeEdit->setFixedSize(fontScaled(m_areaSizeEdit, 25), rowHeight(m_areaSizeEdit));
+    setRowSize(m_changeAreaButton, 73);
+    setRowSize(m_saveLogCheck, 0);
+    for (SunkenLabel *label : {m_addressLabel, m_hostLabel, m_portLabel})
+        setRowSize(label, 45);
+    // A field's own wish (some 17 letters) is no measure: it gets its width
+    // of the first drawing, or what the captions leave it.
+    for (QLineEdit *edit : {m_addressEdit, m_hostEdit, m_portEdit})
+        edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    for (QLineEdit *edit : {m_addressEdit, m_hostEdit, m_portEdit}) {
+        edit->setMinimumWidth(fontScaled(edit, 113));
+        edit->setFixedHeight(rowHeight(edit));
+    }
+    // The status and the address to give are news of the moment, some of it
+    // long: they wrap, and the window grows downwards, not into the chat.
+    for (SunkenLabel *line : {m_networkStatusLabel, m_ownAddressLabel}) {
+        line->setMinimumSize(fontScaled(line, 237), rowHeight(line));
+        line->setWordWrap(true);
+        // A wrapped label would ask for the width of a long line.
+        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    setRowSize(m_portMappingCheck, 0);
+    setRowSize(m_copyAddressButton, 71);
+    for (QPushButton *button : {m_connectButton, m_disconnectButton}) {
+        setFloorWidth(button, 33);
+        button->setFixedHeight(fontScaled(button, 25));
+    }
+    m_connectionLamp->setFixedSize(37, 37);
+
+    const auto row = [](std::initializer_list<QWidget *> widgets, int spacing = Gap) {
+        auto *line = new QHBoxLayout;
+        line->setSpacing(spacing);
+        for (QWidget *widget : widgets)
+            line->addWidget(widget);
+        return line;
+    };
+    // Each pair of arrows touches; a gap parts it from its neighbours.
+    QHBoxLayout *shipRow = row({m_shipTypeLabel, m_previousShipTypeButton, m_nextShipTypeButton,
+                                m_rotateLabel, m_rotateLeftButton, m_rotateRightButton},
+                               0);
+    shipRow->insertSpacing(1, Gap);
+    shipRow->insertSpacing(4, 2);
+    shipRow->insertSpacing(6, Gap);
+    QHBoxLayout *buttonRow = row({m_clearButton, m_generateButton});
+    buttonRow->setStretch(0, 89);
+    buttonRow->setStretch(1, 153);
+    QHBoxLayout *areaRow = row({m_areaSizeLabel, m_areaSizeEdit, m_smallerAreaButton,
+                                m_largerAreaButton, m_changeAreaButton},
+                               0);
+    areaRow->setStretch(0, 1);
+    areaRow->setStretch(4, 1);
+    areaRow->insertSpacing(1, Gap);
+    areaRow->insertSpacing(3, Gap);
+    areaRow->insertSpacing(6, 2);
+
+    auto *sampleBox = new QVBoxLayout(m_sampleFrame);
+    sampleBox->setContentsMargins(4, 0, 4, 4);
+    sampleBox->addWidget(m_sampleView);
+
+    auto *network = new QGridLayout(m_networkGroup);
+    network->setContentsMargins(4, 0, 4, 4);
+    network->setSpacing(Gap);
+    auto *fields = new QGridLayout;
+    fields->setSpacing(Gap);
+    QWidget *labels[] = {m_addressLabel, m_hostLabel, m_portLabel};
+    QWidget *edits[] = {m_addressEdit, m_hostEdit, m_portEdit};
+    for (int i = 0; i < 3; ++i) {
+        fields->addWidget(labels[i], i, 0);
+        fields->addWidget(edits[i], i, 1);
+    }
+    fields->setColumnStretch(1, 1);
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(Gap);
+    buttons->addWidget(m_connectButton);
+    buttons->addWidget(m_disconnectButton);
+    buttons->addStretch();
+    auto *top = new QHBoxLayout;
+    top->setSpacing(Gap);
+    top->addLayout(fields, 1);
+    top->addLayout(buttons);
+    top->addWidget(m_connectionLamp, 0, Qt::AlignTop);
+    network->addLayout(top, 0, 0);
+    network->addWidget(m_networkStatusLabel, 1, 0);
+    network->addWidget(m_ownAddressLabel, 2, 0);
+    QHBoxLayout *mappingRow = row({m_portMappingCheck, m_copyAddressButton});
+    mappingRow->setStretch(0, 1);
+    network->addLayout(mappingRow, 3, 0);
+
+    auto *editor = new QVBoxLayout;
+    editor->setSpacing(Gap);
+    editor->addLayout(shipRow);
+    editor->addLayout(buttonRow);
+    editor->addLayout(areaRow);
+    editor->addWidget(m_saveLogCheck);
+    editor->addWidget(m_networkGroup);
+
+    auto *window = new QHBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(Gap);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+    window->addLayout(editor);
+    window->addWidget(m_sampleFrame, 0, Qt::AlignTop);
 }
 
 void EditorWindow::showOwnAddress(const QString &line, const QString &explanation,
@@ -301,6 +414,7 @@ void EditorWindow::retranslate()
     m_portMappingCheck->setText(texts.translate("EditorWindow", "Open the port on the router"));
     m_copyAddressButton->setText(texts.translate("EditorWindow", "Copy"));
     m_saveLogCheck->setText(texts.translate("EditorWindow", "Save game log to TWLog.txt"));
+    applyFloorWidths(this);
 }
 
 void EditorWindow::changeEvent(QEvent *event)

@@ -79,6 +79,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Puts the controls in their rows and the rows in the window.
+    void layOut();
     void stepShipType(bool up);
     void stepRotation(bool on);
     void stepAreaSize(bool up);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generatingpanel.h"
 
+#include "widgets.h"
+
 #include <QApplication>
 #include <QPointer>
+#include <algorithm>
 
 namespace tw {
 
@@ -10,7 +13,6 @@ GeneratingPanel::GeneratingPanel(const GameState &game, Random &random, QWidget 
     : QLabel(parent), m_game(game), m_random(random)
 {
     setObjectName(QStringLiteral("generatingPanel"));
-    setGeometry(148, 128, 181, 25);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
@@ -26,8 +28,7 @@ void GeneratingPanel::generate(Board &board, FleetCounts &counts)
     raise();
     show();
     m_painted.invalidate();
-    const QString prefix =
-        catalogueOf(m_game.settings()).translate("GeneratingPanel", "Generating ships ");
+    const QString prefix = this->prefix();
     generateFleet(board, counts, m_game.boards().areaSize, m_random,
                   [&](const GenerateProgress &p) {
                       // Text and repaint are skipped within one screen refresh: the
@@ -44,6 +45,19 @@ void GeneratingPanel::generate(Board &board, FleetCounts &counts)
     hide();
     if (focused)
         focused->setFocus();
+}
+
+QString GeneratingPanel::prefix() const
+{
+    return catalogueOf(m_game.settings()).translate("GeneratingPanel", "Generating ships ");
+}
+
+QSize GeneratingPanel::sizeHint() const
+{
+    // Six numbers of a try, each at most two digits.
+    const int text = fontMetrics().horizontalAdvance(prefix() + QStringLiteral("888888888888"));
+    const int frame = 2 * frameWidth() + 2 * margin() + 8;
+    return {std::max(fontScaled(this, 181), text + frame), fontScaled(this, 25)};
 }
 
 void GeneratingPanel::showProgress(const QString &text)

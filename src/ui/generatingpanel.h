@@ -27,7 +27,12 @@ public:
     // counts, with the panel shown; returns when it is done.
     void generate(Board &board, FleetCounts &counts);
 
+    // Room for the caption with the longest try it can show, in the language
+    // of the settings; never smaller than the panel as first drawn.
+    QSize sizeHint() const override;
+
 private:
+    QString prefix() const;
     void showProgress(const QString &text);
 
     const GameState &m_game;

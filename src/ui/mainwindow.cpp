@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace tw {
 
@@ -47,12 +48,19 @@ MainWindow::MainWindow(Feedback &feedback, QWidget *parent)
     resize(536, 348);
 
     m_controlPanel = new ControlPanel(this);
-    m_ownBoardFrame = place<QGroupBox>(this, "ownBoardFrame", {112, 24, 212, 224});
+    m_ownBoardFrame = make<QGroupBox>(this, "ownBoardFrame");
     setTextColor(m_ownBoardFrame, Qt::blue);
-    m_ownBoard = place<BoardView>(m_ownBoardFrame, "ownBoard", {4, 16, 204, 204});
-    m_opponentBoardFrame = place<QGroupBox>(this, "opponentBoardFrame", {260, 28, 212, 224});
+    m_ownBoard = make<BoardView>(m_ownBoardFrame, "ownBoard");
+    m_opponentBoardFrame = make<QGroupBox>(this, "opponentBoardFrame");
     setTextColor(m_opponentBoardFrame, Qt::red);
-    m_opponentBoard = place<BoardView>(m_opponentBoardFrame, "opponentBoard", {4, 16, 204, 204});
+    m_opponentBoard = make<BoardView>(m_opponentBoardFrame, "opponentBoard");
+    // Each frame holds its board, whose size the area gives; the window
+    // placement sizes both frames alike.
+    for (QGroupBox *frame : {m_ownBoardFrame, m_opponentBoardFrame}) {
+        auto *box = new QVBoxLayout(frame);
+        box->setContentsMargins(4, 0, 4, 4);
+        box->addWidget(frame == m_ownBoardFrame ? m_ownBoard : m_opponentBoard);
+    }
     m_ownBoard->setBoard(m_game, BoardView::Role::OwnBoard);
     m_opponentBoard->setBoard(m_game, BoardView::Role::OpponentBoard);
     m_generatingPanel = new GeneratingPanel(m_game, m_random, this);
@@ -129,7 +137,6 @@ void MainWindow::createCompanions()
             this, catalogueOf(m_game.settings()).translate("MainWindow", "Sound system init error"),
             QStringLiteral(":-("), BoxIcon::Exclamation, BoxButtons::Ok, BoxAnswer::Ok);
     m_controlPanel->showSwitches(m_game.settings());
-    m_controlPanel->fitScoreCounter();
     m_editorWindow->setSaveLog(m_game.settings().saveLog);
     m_editorWindow->setPort(QString::number(kDefaultPeerPort));
     m_net->startServer();
@@ -229,8 +236,14 @@ void MainWindow::applyAreaSize(int n)
     m_editorWindow->showAreaSize(n);
     clearBoard(b.ownBoard, b.placedFleet);
     clearBoard(b.opponentBoard);
-    m_ownBoard->setCellCount(n);
-    m_opponentBoard->setCellCount(n);
+    placeWindows();
+    m_ownBoard->repaintBoard();
+    m_opponentBoard->repaintBoard();
+    m_net->sendUserInfoIfIdle();
+}
+
+void MainWindow::placeWindows()
+{
     const WindowPlacement windows{this,
                                   m_controlPanel,
                                   m_ownBoardFrame,
@@ -241,10 +254,7 @@ void MainWindow::applyAreaSize(int n)
                                   m_editorWindow,
                                   m_gameLogWindow,
                                   m_chatWindow};
-    windows.arrange(n);
-    m_ownBoard->repaintBoard();
-    m_opponentBoard->repaintBoard();
-    m_net->sendUserInfoIfIdle();
+    windows.arrange(m_game.boards().areaSize);
 }
 
 void MainWindow::applyModeLayout()
@@ -319,6 +329,8 @@ void MainWindow::retranslate()
     m_statisticsDialog->retranslate();
     m_gameLogWindow->retranslate();
     m_waitingDialog->retranslate();
+    // The captions may have widened the windows.
+    placeWindows();
     updateTitle();
     m_controlPanel->applyShortcuts(m_game.settings());
     updateAccessibleTexts();

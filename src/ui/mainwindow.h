@@ -68,6 +68,8 @@ public:
     // The area size chosen in the editor: both boards cleared and resized,
     // the windows placed anew.
     void applyAreaSize(int n);
+    // Sizes and places the window family for the area size and the captions.
+    void placeWindows();
     // The editing layout or the match layout, as the match stands.
     void applyModeLayout();
     // The state of the running game, its random source and its audio, owned

@@ -2,13 +2,17 @@
 // The player list window.
 #include "playersdialog.h"
 
+#include "compactbutton.h"
 #include "cp1251validator.h"
 #include "feedback.h"
 #include "match/gamestate.h"
 #include "match/session.h"
 #include "records/players.h"
+#include "widgets.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace tw {
 
@@ -34,25 +38,39 @@ PlayersDialog::PlayersDialog(GameState &game, Feedback &feedback, QWidget *paren
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_game(game), m_feedback(feedback)
 {
     setObjectName(QStringLiteral("PlayersDialog"));
-    setFixedSize(281, 145);
-    m_nameEdit = new QLineEdit(this);
-    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    m_nameEdit->setGeometry(0, 0, 281, 21);
+    m_nameEdit = make<QLineEdit>(this, "nameEdit");
     m_nameEdit->setValidator(new Cp1251Validator(m_nameEdit));
     m_nameEdit->setMaxLength(32);
-    m_playerList = new QListWidget(this);
-    m_playerList->setObjectName(QStringLiteral("playerList"));
-    m_playerList->setGeometry(0, 24, 281, 97);
+    m_playerList = make<QListWidget>(this, "playerList");
     m_playerList->setSortingEnabled(true);
-    m_removeButton = new QPushButton(this);
-    m_removeButton->setObjectName(QStringLiteral("removeButton"));
-    m_removeButton->setGeometry(0, 124, 217, 21);
+    m_removeButton = make<CompactButton>(this, "removeButton");
     m_removeButton->setAutoDefault(false);
-    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
-    m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setGeometry(220, 124, 61, 21);
+    m_okButton = make<CompactButton>(this, "okButton");
+    m_okButton->setText(QStringLiteral("Ok"));
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The window as first drawn for an 11 pixel face (see fontScaled()): the
+    // name over the list, the two buttons under it; captions may widen it.
+    m_nameEdit->setMinimumWidth(fontScaled(m_nameEdit, 281));
+    m_nameEdit->setFixedHeight(fontScaled(m_nameEdit, 21));
+    m_playerList->setMinimumWidth(fontScaled(m_playerList, 281));
+    m_playerList->setFixedHeight(fontScaled(m_playerList, 97)); // it scrolls
+    setFloorWidth(m_removeButton, 217);
+    setFloorWidth(m_okButton, 61);
+    for (QPushButton *button : {m_removeButton, m_okButton})
+        button->setFixedHeight(fontScaled(button, 21));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(3);
+    buttons->addWidget(m_removeButton, 1);
+    buttons->addWidget(m_okButton);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(3);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+    window->addWidget(m_nameEdit);
+    window->addWidget(m_playerList);
+    window->addLayout(buttons);
     connect(m_playerList, &QListWidget::itemClicked, this, &PlayersDialog::takeClickedName);
     connect(m_removeButton, &QPushButton::clicked, this, &PlayersDialog::removeTickedPlayers);
 }
@@ -114,6 +132,7 @@ void PlayersDialog::retranslate()
     setWindowTitle(catalogueOf(m_game.settings()).translate("PlayersDialog", "Enter your name"));
     m_removeButton->setText(
         catalogueOf(m_game.settings()).translate("PlayersDialog", "Remove selected users"));
+    applyFloorWidths(this);
 }
 
 void PlayersDialog::changeEvent(QEvent *event)

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace tw {
 
@@ -26,10 +27,10 @@ StatisticsDialog::StatisticsDialog(const GameState &game, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_game(game)
 {
     setObjectName(QStringLiteral("StatisticsDialog"));
-    setFixedSize(517, 185);
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    m_scrollArea->setGeometry(0, 0, 517, 161);
+    m_scrollArea = make<QScrollArea>(this, "scrollArea");
+    // The block is drawn in its own face, wrapped at the paint box's width:
+    // the area is as wide as the page and its scroll bar.
+    m_scrollArea->setFixedSize(517, 161);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_scrollArea->verticalScrollBar()->setSingleStep(8);
@@ -46,9 +47,17 @@ StatisticsDialog::StatisticsDialog(const GameState &game, QWidget *parent)
         page->resize(page->width(), m_statisticsView->geometry().bottom() + 1);
     });
     m_scrollArea->setWidget(page);
-    m_okButton = makeFlatButton(this, "okButton", {0, 164, 517, 21});
+    m_okButton = makeFlatButton(this, "okButton");
     m_okButton->setText(QStringLiteral("Ok"));
     m_okButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_okButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_okButton->setFixedHeight(fontScaled(m_okButton, 21));
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(3);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+    window->addWidget(m_scrollArea);
+    window->addWidget(m_okButton);
     connect(m_okButton, &QToolButton::clicked, this, &QDialog::accept);
 }
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 namespace tw {
 
@@ -17,10 +18,14 @@ WaitingDialog::WaitingDialog(const Settings &settings, QWidget *parent)
       m_settings(settings)
 {
     setObjectName(QStringLiteral("WaitingDialog"));
-    setFixedSize(257, 48);
-    m_messageLabel = new QLabel(this);
-    m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
-    m_messageLabel->setGeometry(rect());
+    m_messageLabel = make<QLabel>(this, "messageLabel");
+    // As first drawn for an 11 pixel face (see fontScaled()), taller where
+    // the message wraps.
+    m_messageLabel->setMinimumSize(fontScaled(m_messageLabel, 257), fontScaled(m_messageLabel, 48));
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+    window->addWidget(m_messageLabel);
     m_messageLabel->setAlignment(Qt::AlignCenter);
     m_messageLabel->setWordWrap(true);
     m_messageLabel->setAutoFillBackground(true);
@@ -35,6 +40,7 @@ void WaitingDialog::showEvent(QShowEvent *event)
     m_messageLabel->setText(
         catalogueOf(m_settings)
             .translate("WaitingDialog", "Waiting confirmation from opponent side..."));
+    layout()->activate();
     centerOnScreen(this);
     QDialog::showEvent(event);
 }

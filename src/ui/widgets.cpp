@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -150,18 +151,79 @@ QColor buttonFace()
     return QApplication::palette().color(QPalette::Button);
 }
 
-QToolButton *makeFlatButton(QWidget *parent, const char *name, QRect place, const QPixmap &picture)
+QToolButton *makeFlatButton(QWidget *parent, const char *name, const QPixmap &picture)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus); // Tab reaches it; a click leaves the focus alone
-    button->setGeometry(place);
     if (!picture.isNull()) {
         button->setIcon(QIcon(picture));
         button->setIconSize(picture.deviceIndependentSize().toSize());
     }
     return button;
+}
+
+QToolButton *makeArrowButton(QWidget *parent, const char *name, const QPixmap &picture)
+{
+    QToolButton *button = makeFlatButton(parent, name, picture);
+    button->setFixedSize(17, 17);
+    return button;
+}
+
+int rowHeight(const QWidget *widget)
+{
+    // The 11 pixel face is 13 pixels from ascent to descent.
+    return widget->fontMetrics().height() + 4;
+}
+
+int fontScaled(const QWidget *widget, int pixels)
+{
+    return pixels * rowHeight(widget) / 17;
+}
+
+namespace {
+
+const char *const FloorWidthProperty = "tarnwakeFloorWidth";
+
+void applyFloorWidth(QWidget *widget)
+{
+    const QVariant floor = widget->property(FloorWidthProperty);
+    if (floor.isValid())
+        widget->setMinimumWidth(
+            std::max(fontScaled(widget, floor.toInt()), widget->minimumSizeHint().width()));
+}
+
+} // namespace
+
+void setFloorWidth(QWidget *widget, int pixels)
+{
+    widget->setProperty(FloorWidthProperty, pixels);
+    applyFloorWidth(widget);
+}
+
+void setRowSize(QWidget *widget, int pixels)
+{
+    setFloorWidth(widget, pixels);
+    widget->setFixedHeight(rowHeight(widget));
+}
+
+void settleLayouts(QWidget *widget)
+{
+    // Parents come before their children in the list.
+    QList<QWidget *> inner = widget->findChildren<QWidget *>();
+    for (auto it = inner.crbegin(); it != inner.crend(); ++it)
+        if (QLayout *layout = (*it)->layout(); layout && !(*it)->isWindow())
+            layout->activate();
+    if (QLayout *layout = widget->layout())
+        layout->activate();
+}
+
+void applyFloorWidths(QWidget *root)
+{
+    applyFloorWidth(root);
+    for (QWidget *widget : root->findChildren<QWidget *>())
+        applyFloorWidth(widget);
 }
 
 void setTextColor(QWidget *widget, const QColor &color)

@@ -96,19 +96,39 @@ QColor buttonFace();
 // Puts the window, frame included, in the middle of the screen.
 void centerOnScreen(QWidget *window);
 
-// A flat 17 by 17 arrow button, or a flat button with a picture and text.
-QToolButton *makeFlatButton(QWidget *parent, const char *name, QRect place,
-                            const QPixmap &picture = {});
+// A flat button with a picture (sized to it), and text if it is given one.
+QToolButton *makeFlatButton(QWidget *parent, const char *name, const QPixmap &picture = {});
+// A flat 17 by 17 arrow button: its picture fills it.
+QToolButton *makeArrowButton(QWidget *parent, const char *name, const QPixmap &picture);
 
-// A new child widget with its object name at a fixed place.
+// A new child widget with its object name, for a layout to place.
 template <typename T>
-T *place(QWidget *parent, const char *name, QRect place)
+T *make(QWidget *parent, const char *name)
 {
     auto *widget = new T(parent);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(place);
     return widget;
 }
+
+// The windows were drawn for an 11 pixel face, whose rows of controls were
+// 17 pixels high. rowHeight() is that row for the widget's own font: 17 at
+// that face, taller for a larger one. fontScaled() turns a length of that
+// drawing into one for the widget's font, so that a floor such as "the Ship
+// type caption is 85 wide" keeps the look at any font size; the texts' own
+// size hints still win where they need more.
+int rowHeight(const QWidget *widget);
+int fontScaled(const QWidget *widget, int pixels);
+// A control at least `pixels` (of that drawing) wide, or as wide as its text
+// needs; and one row high.
+void setFloorWidth(QWidget *widget, int pixels);
+void setRowSize(QWidget *widget, int pixels);
+// Applies the floors again below root, after a change of texts: a minimum
+// width set once would hold a longer caption to the old width.
+void applyFloorWidths(QWidget *root);
+// Lays out the widget and everything in it now, innermost layouts first, so
+// that its size is final before the event loop runs: a group box's layout
+// tells the layout around it of a change only when it is activated.
+void settleLayouts(QWidget *widget);
 
 // The colour of the widget's text (its palette's window text).
 void setTextColor(QWidget *widget, const QColor &color);

@@ -2,11 +2,11 @@
 #include "windowplacement.h"
 
 #include "boardview.h"
-#include "pictures.h"
 #include "widgets.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <algorithm>
 
@@ -14,13 +14,24 @@ namespace tw {
 
 void WindowPlacement::arrange(int cellCount) const
 {
-    constexpr int W = Pictures::W;
-    const int n = cellCount;
-    ownBoard->resize(W * (n + 2), W * (n + 2));
-    ownFrame->resize(ownBoard->width() + 2 * ownBoard->x(),
-                     ownBoard->height() + ownBoard->y() + ownBoard->x());
-    opponentBoard->resize(ownBoard->size());
-    opponentFrame->resize(ownFrame->size());
+    // The boards take their size from the cell count, the frames and the
+    // control column from their layouts; the windows from there on are
+    // placed by those sizes.
+    for (BoardView *board : {ownBoard, opponentBoard})
+        if (board->cellCount() != cellCount) // a new count resets the board's cursor
+            board->setCellCount(cellCount);
+    // A group box's layout leaves its title out; the box's minimum holds it.
+    const auto fullSize = [](const QWidget *box) {
+        return box->sizeHint().expandedTo(box->minimumSizeHint());
+    };
+    for (QWidget *window : {controlPanel, static_cast<QWidget *>(ownFrame),
+                            static_cast<QWidget *>(opponentFrame), editorWindow})
+        settleLayouts(window);
+    controlPanel->setFixedSize(fullSize(controlPanel));
+    // The titles may differ in width: both frames take the wider size.
+    const QSize frameSize = fullSize(ownFrame).expandedTo(fullSize(opponentFrame));
+    ownFrame->setFixedSize(frameSize);
+    opponentFrame->setFixedSize(frameSize);
     ownFrame->move(controlPanel->width(), 0);
     opponentFrame->move(ownFrame->x() + ownFrame->width(), 0);
 
@@ -30,6 +41,7 @@ void WindowPlacement::arrange(int cellCount) const
     const int clientHeight = std::max(controlPanel->height(), ownFrame->height());
     main.setFixedSize(clientWidth, clientHeight);
     centerOnScreen(&main);
+    generatingPanel->resize(generatingPanel->sizeHint());
     generatingPanel->move((clientWidth - generatingPanel->width()) / 2,
                           (clientHeight - generatingPanel->height()) / 2);
 

@@ -22,29 +22,32 @@ import tempfile
 import time
 
 # Client-area positions of the controls, in pixels, as the windows lay them
-# out for the default area of 10 by 10 cells (17-pixel cells).
-MAIN_START = (46, 26)
-MAIN_PLAYER = (46, 89)
-MAIN_ABORT = (46, 68)
+# out for the default area of 10 by 10 cells (17-pixel cells) and the
+# default font of a plain X display (9 points at 96 dots per inch). After a
+# change of the layouts, `tarnwake-screenshots --centres` (tools/screenshots)
+# lists every control's middle.
+MAIN_START = (52, 31)
+MAIN_PLAYER = (52, 97)
+MAIN_ABORT = (52, 75)
 MAIN_BLANK = (200, 262)          # below the boards: focuses the main window
-MAIN_MUSIC = (46, 150)
-MAIN_SOUND = (46, 166)
-EDITOR_GENERATE = (168, 28)
-EDITOR_SAVE_LOG = (8, 68)
-EDITOR_IP = (108, 104)
-EDITOR_HOST = (108, 124)
-EDITOR_PORT = (108, 144)
-EDITOR_OK = (184, 108)
-EDITOR_NO = (184, 136)
-EDITOR_PORT_MAPPING = (11, 204)  # the box of "open the port on the router"
-CHAT_INPUT = (60, 10)
-PLAYER_NAME = (100, 10)
-STATS_OK = (258, 174)
+MAIN_MUSIC = (52, 161)
+MAIN_SOUND = (52, 178)
+EDITOR_GENERATE = (195, 30)
+EDITOR_SAVE_LOG = (8, 72)
+EDITOR_IP = (108, 113)
+EDITOR_HOST = (108, 134)
+EDITOR_PORT = (108, 155)
+EDITOR_OK = (219, 117)
+EDITOR_NO = (219, 146)
+EDITOR_PORT_MAPPING = (14, 218)  # the box of "open the port on the router"
+CHAT_INPUT = (60, 11)
+PLAYER_NAME = (100, 11)
+STATS_OK = (258, 175)
 
 
 def opponent_cell(col, row):
     """Centre of a 0-based cell of the opponent board in the main window."""
-    return (326 + 17 * col, 41 + 17 * row)
+    return (354 + 17 * col, 45 + 17 * row)
 
 
 class Failure(Exception):

@@ -82,26 +82,29 @@ void ShellTest::boardAndWindowSizes_data()
 {
     QTest::addColumn<int>("area");
     QTest::addColumn<int>("box");
-    QTest::addColumn<int>("clientWidth");
-    QTest::newRow("10") << 10 << 204 << 2 * (204 + 8) + 93;
-    QTest::newRow("15") << 15 << 289 << 2 * (289 + 8) + 93;
-    QTest::newRow("12") << 12 << 238 << 2 * (238 + 8) + 93;
+    QTest::newRow("10") << 10 << 204;
+    QTest::newRow("15") << 15 << 289;
+    QTest::newRow("12") << 12 << 238;
 }
 
 void ShellTest::boardAndWindowSizes()
 {
     QFETCH(int, area);
     QFETCH(int, box);
-    QFETCH(int, clientWidth);
     BoardState &b = m_main->game().boards();
     b.placedFleet[1] = 2;
     b.ownBoard.at(1, 1) = CellShip;
     m_main->applyAreaSize(area);
     QCOMPARE(test::child<BoardView>(m_main, "ownBoard")->size(), QSize(box, box));
     QCOMPARE(test::child<BoardView>(m_main, "opponentBoard")->size(), QSize(box, box));
-    QCOMPARE(m_main->width(), clientWidth);
-    QCOMPARE(m_main->height(),
-             std::max(test::child<QGroupBox>(m_main, "controlPanel")->height(), box + 20));
+    // The main window just holds the control column and the two framed
+    // boards, each frame a little larger than its board.
+    const QSize frame = test::child<QGroupBox>(m_main, "ownBoardFrame")->size();
+    QVERIFY(frame.width() >= box + 8 && frame.height() >= box + 20);
+    QCOMPARE(test::child<QGroupBox>(m_main, "opponentBoardFrame")->size(), frame);
+    const QGroupBox *column = test::child<QGroupBox>(m_main, "controlPanel");
+    QCOMPARE(m_main->width(), column->width() + 2 * frame.width());
+    QCOMPARE(m_main->height(), std::max(column->height(), frame.height()));
     QCOMPARE(test::child<QGroupBox>(m_main, "opponentBoardFrame")->x(),
              test::child<QGroupBox>(m_main, "ownBoardFrame")->x() +
                  test::child<QGroupBox>(m_main, "ownBoardFrame")->width());
