@@ -2,6 +2,7 @@
 #include "net/avahidiscovery.h"
 
 #include "net/avahipoll.h"
+#include "util/logging.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -14,6 +15,7 @@
 #include <avahi-common/error.h>
 #include <avahi-common/malloc.h>
 #include <avahi-common/strlst.h>
+#include <set>
 
 namespace tw {
 
@@ -23,6 +25,8 @@ namespace {
 constexpr int kMaxServiceName = 63;
 // When the daemon connection fails for good, a new one is tried after this.
 constexpr int kRestartMs = 5000;
+// An announcement the daemon refused is offered again after this.
+constexpr int kRepublishMs = 1000;
 
 // "<player> (<area size>)", the player's name shortened to fit whole
 // characters into the byte limit of an instance name.
@@ -157,7 +161,7 @@ void AvahiDiscovery::announce(const GameAnnouncement &game)
     const bool renamed = serviceName(game) != serviceName(m_announcement);
     m_announcement = game;
     if (renamed || m_serviceName.isEmpty())
-        m_serviceName = serviceName(game);
+        setServiceName(serviceName(game));
     publish();
 }
 
@@ -188,22 +192,43 @@ void AvahiDiscovery::publish()
             static_cast<uint16_t>(m_announcement.port), name.constData(), area.constData(),
             static_cast<const char *>(nullptr));
         if (result != AVAHI_ERR_COLLISION) {
-            if (result == AVAHI_OK)
-                avahi_entry_group_commit(m_group);
+            const int committed = result == AVAHI_OK ? avahi_entry_group_commit(m_group) : result;
+            qCDebug(lcNet) << "announcing" << m_serviceName << "port" << m_announcement.port << ":"
+                           << avahi_strerror(committed);
+            // The daemon may refuse while it is still settling its host
+            // name; nothing else would ask again while the game stays as it is.
+            if (committed != AVAHI_OK)
+                retryPublish();
             return;
         }
         char *other = avahi_alternative_service_name(m_serviceName.constData());
-        m_serviceName = other;
+        setServiceName(other);
         avahi_free(other);
     }
 }
 
+void AvahiDiscovery::retryPublish()
+{
+    if (m_publishRetry)
+        return;
+    m_publishRetry = true;
+    QTimer::singleShot(kRepublishMs, this, [this] {
+        m_publishRetry = false;
+        publish();
+    });
+}
+
 void AvahiDiscovery::onGroupState(int state)
 {
+    qCDebug(lcNet) << "announcement" << m_serviceName << "state" << state;
+    if (state == AVAHI_ENTRY_GROUP_FAILURE) {
+        retryPublish();
+        return;
+    }
     if (state != AVAHI_ENTRY_GROUP_COLLISION)
         return;
     char *other = avahi_alternative_service_name(m_serviceName.constData());
-    m_serviceName = other;
+    setServiceName(other);
     avahi_free(other);
     // Not from inside the group's own callback.
     QTimer::singleShot(0, this, [this] { publish(); });
@@ -230,7 +255,12 @@ void AvahiDiscovery::onBrowse(int interface, int protocol, int event, const char
 {
     if (event != AVAHI_BROWSER_NEW && event != AVAHI_BROWSER_REMOVE)
         return;
-    if (!name || !domain || (flags & AVAHI_LOOKUP_RESULT_OUR_OWN))
+    // Our own announcement is told apart by its name in report(), not by the
+    // daemon's flag: while a name is contested, the daemon flags the other
+    // game's instance of it as ours too, and would never say otherwise
+    // once ours is renamed.
+    Q_UNUSED(flags);
+    if (!name || !domain)
         return;
     const InstanceKey key{interface, protocol, QByteArray(name), QByteArray(domain)};
     if (event == AVAHI_BROWSER_REMOVE) {
@@ -333,11 +363,30 @@ void AvahiDiscovery::onResolved(AvahiServiceResolver *resolver, const InstanceKe
 
 // Tells the list about one service: the best of what its instances say, or
 // that it is gone.
+void AvahiDiscovery::setServiceName(const QByteArray &name)
+{
+    if (name == m_serviceName)
+        return;
+    m_serviceName = name;
+    // A game hidden as ours may be another's now, and the other way round.
+    std::set<QString> keys;
+    for (const auto &[key, instance] : m_instances)
+        keys.insert(keyOfService(std::get<2>(key), std::get<3>(key)));
+    for (const auto &[key, game] : m_reported)
+        keys.insert(key);
+    for (const QString &key : keys)
+        report(key);
+}
+
 void AvahiDiscovery::report(const QString &serviceKey)
 {
     const FoundGame *best = nullptr;
     for (const auto &[key, instance] : m_instances) {
         if (!instance.game || keyOfService(std::get<2>(key), std::get<3>(key)) != serviceKey)
+            continue;
+        // Names are unique on the network once contests are settled: the
+        // one this program announces under is its own game.
+        if (std::get<2>(key) == m_serviceName)
             continue;
         if (!best || rank(*instance.game) < rank(*best))
             best = &*instance.game;

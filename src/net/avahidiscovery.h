@@ -57,6 +57,8 @@ private:
     void onClientState(AvahiClient *client, int state);
     void onGroupState(int state);
     void publish();
+    // publish() once more, a moment later; one retry waits at a time.
+    void retryPublish();
     void startBrowsing();
     void onBrowse(int interface, int protocol, int event, const char *name, const char *domain,
                   int flags);
@@ -66,9 +68,12 @@ private:
     void onResolved(AvahiServiceResolver *resolver, const InstanceKey &key,
                     std::optional<FoundGame> game);
     void report(const QString &serviceKey);
+    // The name this program announces under; what is reported follows it.
+    void setServiceName(const QByteArray &name);
 
     AvahiClient *m_client = nullptr;
     AvahiEntryGroup *m_group = nullptr;
+    bool m_publishRetry = false;
     AvahiServiceBrowser *m_browser = nullptr;
     GameAnnouncement m_announcement;
     QByteArray m_serviceName; // as published, after any renaming on a collision

@@ -38,18 +38,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from machines import Namespaces
-from twdriver import (Display, Failure, Game, MAIN_ABORT, Pixels, check, step,
-                      tempdir, wait_until)
+from twdriver import (Display, Failure, Game, MAIN_ABORT, OPPONENT_LAMP, PLAYER_LAMP, Pixels,
+                      check, step, tempdir, wait_until)
 
 SKIP = 77
 PORT = 8170
 DELAY = 0.060
 ROUNDS = 10
 ALPHA, RELAY_A, RELAY_B, BETA = "10.77.0.1", "10.77.0.2", "10.77.1.1", "10.77.1.2"
-# The turn lamps of the main window: the player's (blue in its turn) and the
-# opponent's (red in its turn); a few pixels inside each.
-PLAYER_LAMP = (16, 197, 16, 6)
-OPPONENT_LAMP = (60, 197, 16, 6)
 
 
 # The relay.

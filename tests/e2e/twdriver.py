@@ -32,6 +32,10 @@ MAIN_ABORT = (52, 75)
 MAIN_BLANK = (200, 262)          # below the boards: focuses the main window
 MAIN_MUSIC = (52, 161)
 MAIN_SOUND = (52, 178)
+# The turn lamps: the player's (blue in its turn) and the opponent's (red in
+# its turn), a few pixels about each one's centre.
+PLAYER_LAMP = (20, 211, 16, 6)
+OPPONENT_LAMP = (66, 211, 16, 6)
 EDITOR_GENERATE = (195, 30)
 EDITOR_SAVE_LOG = (8, 72)
 EDITOR_IP = (108, 113)
