@@ -79,27 +79,18 @@ def wait_until(condition, timeout, what, step=0.02):
 
 
 class Display:
-    """A virtual screen of its own. Xvfb picks a free number itself and says
-    which once it accepts connections, so scripts that run at the same time
-    never race for a number."""
+    """A virtual screen of its own. Numbers are tried from well above those a
+    desktop or a test names (:0, :1); the X server's lock file makes taking
+    one atomic, and the server says when it is ready, so scripts that run at
+    the same time never race for a number."""
 
     def __init__(self):
-        read_end, write_end = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        try:
-            while not number.endswith(b"\n"):
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    raise Failure("Xvfb did not start")
-                number += chunk
-        finally:
-            os.close(read_end)
-        self.name = ":" + number.decode().strip()
+        start = 100 + os.getpid() % 500
+        for number in range(start, start + 100):
+            if self._start(number):
+                break
+        else:
+            raise Failure("no free display number from :%d" % start)
         self.env = dict(os.environ, DISPLAY=self.name)
         # A program in another network namespace cannot reach the abstract
         # socket that xdotool uses here; it needs the socket file.
@@ -107,6 +98,27 @@ class Display:
         wait_until(lambda: os.path.exists(socket_file)
                    and self.xdotool("getdisplaygeometry", check=False), 10,
                    "display " + self.name, step=0.1)
+
+    def _start(self, number):
+        """Xvfb on that number; False when another server holds it."""
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0",
+             "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        said = b""
+        try:
+            while not said.endswith(b"\n"):
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    self.proc.wait(timeout=10)
+                    return False
+                said += chunk
+        finally:
+            os.close(read_end)
+        self.name = ":%d" % number
+        return True
 
     def xdotool(self, *args, check=True):
         out = subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env,
