@@ -16,6 +16,9 @@ endif
 BUILD      ?= build$(FOLDER_TAG)
 ASAN_BUILD ?= build-asan$(FOLDER_TAG)
 JOBS       ?= $(shell nproc)
+# Most tests wait on clocks, displays, sound servers and peers rather than
+# compute, so twice as many run at once as there are cores.
+TEST_JOBS  ?= $(shell echo $$(( $(JOBS) * 2 )))
 CMAKE_ARGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # ccache (in the dependency list) makes rebuilds and fresh clones cheap. It is
 # looked for inside the recipes, after deps: on a fresh machine deps installs
@@ -41,11 +44,13 @@ run: build
 	$(BUILD)/src/tarnwake
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# File by file: a batch's cache entry serves only its own folder, and this,
+# the longest build of CI, is the one a fresh clone most wants cached.
 test-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWAKE_SANITIZE=ON -DTARNWAKE_BENCH=OFF $(COMPILER) $(LAUNCHER)
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNWAKE_SANITIZE=ON -DTARNWAKE_BENCH=OFF -DTARNWAKE_UNITY=OFF $(COMPILER) $(LAUNCHER)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) -LE slow
