@@ -455,13 +455,9 @@ def main():
         print(__doc__)
         return 2
     exe = sys.argv[1]
-    if os.geteuid() != 0 or not Namespaces.available():
-        print("SKIPPED: network namespaces cannot be made here (needs root and ip netns)")
-        return SKIP
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print("FAILED: %s is missing (scripts/deps.txt)" % tool)
-            return 1
+    unmet = Namespaces.unmet_for_desktops()
+    if unmet is not None:
+        return unmet
     work = tempdir("tw-crossings-")
     # Pair 0: alpha 10.77.0.1, relay 10.77.0.2; pair 1: relay 10.77.1.1,
     # beta 10.77.1.2. No routes between alpha and beta: only the relay joins

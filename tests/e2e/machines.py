@@ -33,6 +33,20 @@ class Namespaces:
         subprocess.run(["ip", "netns", "del", probe], capture_output=True)
         return True
 
+    @staticmethod
+    def unmet_for_desktops(skip=77):
+        """None when programs on virtual displays can run in namespaces here;
+        otherwise says why and gives the exit status: skip without root or
+        namespaces, failure when a tool of scripts/deps.txt is missing."""
+        if os.geteuid() != 0 or not Namespaces.available():
+            print("SKIPPED: network namespaces cannot be made here (needs root and ip netns)")
+            return skip
+        for tool in ("Xvfb", "xdotool"):
+            if not shutil.which(tool):
+                print("FAILED: %s is missing (scripts/deps.txt)" % tool)
+                return 1
+        return None
+
     def __init__(self, names, links, hosts):
         self.prefix = "tw%d" % os.getpid()
         self.names = {n: self.prefix + n for n in names}

@@ -353,13 +353,9 @@ def main():
         print(__doc__)
         return 2
     exe, dump = sys.argv[1], sys.argv[2]
-    if os.geteuid() != 0 or not Namespaces.available():
-        print("SKIPPED: network namespaces cannot be made here (needs root and ip netns)")
-        return SKIP
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            print("FAILED: %s is missing (scripts/deps.txt)" % tool)
-            return 1
+    unmet = Namespaces.unmet_for_desktops()
+    if unmet is not None:
+        return unmet
     work = tempdir("tw-e2e-")
     nets = Namespaces(["a", "b", "c"], [("a", "b"), ("a", "c")],
                       {"alpha": ["10.77.0.1", "fd77::1"], "beta": ["10.77.0.2", "fd77::2"],
